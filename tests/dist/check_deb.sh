@@ -21,17 +21,27 @@ readelf --program-headers "$program" | grep -q GNU_RELRO || { echo "no RELRO"; e
 symbols=$(readelf --dyn-syms --wide "$program")
 echo "$symbols" | grep -q '__[a-z]*_chk@' || { echo "no fortified functions"; exit 1; }
 echo "$symbols" | grep -q '__stack_chk_fail@' || { echo "no stack protector"; exit 1; }
-# Everything lintian says is shown; two findings are no fault of the package:
+# Everything lintian says is shown. Two findings, each on one release only,
+# are no fault of the package, and each is let pass only in the one form
+# that says so:
 # - appstream-metadata-validation-failed (Debian 13): AppStream 1.0 wants the
-#   metainfo to name a homepage, and Kolva has no public home yet. Every other
-#   finding of AppStream's fails validate_metainfo.sh, which the build's
-#   tests run on the metainfo.
+#   metainfo to name a homepage, and Kolva has no public home yet. It passes
+#   only where that is all the validator finds in the package.
 # - newer-standards-version (Debian 12): its lintian knows Debian's policy up
-#   to 4.6.2; the package follows 4.7.2, today's stable release's.
-lintian --pedantic --display-info --tag-display-limit 0 "$changes" >"$root/lintian" || true
+#   to 4.6.2; the package follows today's stable release's, which Debian 13's
+#   lintian would otherwise call out of date.
+set -- --pedantic --display-info --tag-display-limit 0
+# A build chroot and CI run it as root, of which it would warn.
+[ "$(id -u)" -ne 0 ] || set -- "$@" --allow-root
+lintian "$@" "$changes" >"$root/lintian" || true
 cat "$root/lintian"
-if grep -v -E '^[EWIPX]: [^ :]+( source)?: (appstream-metadata-validation-failed|newer-standards-version) ' \
-    "$root/lintian" | grep -q .; then
+excused='^$'
+if appstreamcli validate-tree --no-net --override=url-homepage-missing=info "$root" >/dev/null 2>&1; then
+    excused="$excused|^W: kolva: appstream-metadata-validation-failed "
+fi
+standards=$(sed -n 's/^Standards-Version: //p' "${changes%_*.changes}.dsc" | sed 's/[.]/[.]/g')
+excused="$excused|^W: kolva source: newer-standards-version $standards [(]current is 4[.]6[.]2[)]$"
+if grep -v -E "$excused" "$root/lintian" | grep -q .; then
     echo "lintian reports the above on $(basename "$changes")"
     exit 1
 fi
