@@ -26,7 +26,8 @@ echo "$symbols" | grep -q '__stack_chk_fail@' || { echo "no stack protector"; ex
 # that says so:
 # - appstream-metadata-validation-failed (Debian 13): AppStream 1.0 wants the
 #   metainfo to name a homepage, and Kolva has no public home yet. It passes
-#   only where that is all the validator finds in the package.
+#   only where the package's metainfo passes validate_metainfo.sh, which lets
+#   that one warning pass and no other.
 # - newer-standards-version (Debian 12): its lintian knows Debian's policy up
 #   to 4.6.2; the package follows today's stable release's, which Debian 13's
 #   lintian would otherwise call out of date.
@@ -36,7 +37,8 @@ set -- --pedantic --display-info --tag-display-limit 0
 lintian "$@" "$changes" >"$root/lintian" || true
 cat "$root/lintian"
 excused='^$'
-if appstreamcli validate-tree --no-net --override=url-homepage-missing=info "$root" >/dev/null 2>&1; then
+if "$(dirname "$0")/validate_metainfo.sh" "$root/usr/share/metainfo/org.kolva.Kolva.metainfo.xml" \
+    >/dev/null 2>&1; then
     excused="$excused|^W: kolva: appstream-metadata-validation-failed "
 fi
 standards=$(sed -n 's/^Standards-Version: //p' "${changes%_*.changes}.dsc" | sed 's/[.]/[.]/g')
