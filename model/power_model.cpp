@@ -122,6 +122,11 @@ void PowerModel::apply(const Machine& machine) {
             toggle(box, true);
         }
     }
+    supply_ = machine.supply;
+}
+
+void PowerModel::nameSupply(std::optional<int> watts) {
+    supply_ = watts;
 }
 
 void PowerModel::tell(std::string_view notice) {
@@ -135,6 +140,7 @@ Machine PowerModel::machine() const {
         machine.shown[i] = lists_[i].entry;
     }
     machine.ticked = checked_;
+    machine.supply = supply_;
     return machine;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -54,6 +55,10 @@ public:
     // counted entry first, then the blank entry it shows, if it shows one.
     void apply(const Machine& machine);
 
+    // The user names the rating of their own power supply, or removes it
+    // (nullopt); the estimate stays as it is.
+    void nameSupply(std::optional<int> watts);
+
     // Shows `notice` on the help line in place of a control's help: what one
     // of the window's own commands (copying, pasting, undoing) has done.
     void tell(std::string_view notice);
@@ -67,6 +72,7 @@ public:
     const LoadSheet& sheet() const { return sheet_; }
     const ListState& listState(List list) const { return lists_[indexOf(list)]; }
     bool isChecked(Box box) const { return checked_[indexOf(box)]; }
+    const std::optional<int>& supply() const { return supply_; }
     // The machine the lists and boxes describe, which `apply` gives back.
     Machine machine() const;
 
@@ -80,6 +86,7 @@ private:
     std::string help_;
     std::array<ListState, kListCount> lists_{};
     std::array<bool, kBoxCount> checked_{};
+    std::optional<int> supply_;
 };
 
 }  // namespace kolva
