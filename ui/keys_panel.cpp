@@ -8,6 +8,7 @@
 #include <array>
 #include <utility>
 
+#include "commands.hpp"
 #include "look.hpp"
 
 namespace kolva::ui {
@@ -23,19 +24,11 @@ struct ControlKeys {
 };
 constexpr std::array<ControlKeys, 5> kControlKeys = {{
     {QT_TRANSLATE_NOOP("kolva", "Move between the lists and boxes"), "Tab, Shift+Tab"},
-    {QT_TRANSLATE_NOOP("kolva", "Choose another entry of a list"), "Up, Down"},
+    {QT_TRANSLATE_NOOP("kolva", "Choose another entry of a list"), "Up, Down, the wheel"},
     {QT_TRANSLATE_NOOP("kolva", "Open a list"), "Alt+Down"},
     {QT_TRANSLATE_NOOP("kolva", "Tick or untick a box"), "Space"},
     {QT_TRANSLATE_NOOP("kolva", "Close a panel or an open list"), "Escape"},
 }};
-
-QString keysOf(const QAction& command) {
-    QStringList keys;
-    for (const QKeySequence& key : command.shortcuts()) {
-        keys.append(key.toString(QKeySequence::NativeText));
-    }
-    return keys.join(QLatin1String(", "));
-}
 
 }  // namespace
 
@@ -61,6 +54,8 @@ void KeysPanel::showFocused() {
         widest = std::max(widest, font.horizontalAdvance(what));
         lines.append(what + QLatin1Char('\t') + keys);
     }
+    lines.append(tr("Each pick from an open list is a step to undo; changes in a row to a "
+                    "closed list, with the arrow keys or the wheel, undo together."));
     showText(tr("Keyboard shortcuts:"), lines,
              {QTextOption::Tab(widest + kColumnGap, QTextOption::LeftTab)});
     takeFocus();

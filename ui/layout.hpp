@@ -256,9 +256,10 @@ inline constexpr auto kLines = std::to_array<LineRow>({
     {Frame::Figures, 3900, 120, 840},
 });
 
-// Where the make-up may show: over the component panel, down to just above
-// the figures' frame.
-inline constexpr Twips kMakeUpArea{210, 60, 5985, 6570};
+// Where the panels may show: over the component panel, down to just above
+// the figures' frame, and short of the right-hand column's lists, which stay
+// in sight and reach for a click.
+inline constexpr Twips kPanelArea{210, 60, 4950, 6570};
 
 inline constexpr PictureRow kBackgroundPicture{"Image2", {0, 0, 6375, 8250}};
 inline constexpr PictureRow kQuitPicture{"Image1", {5010, 7860, 1230, 315}};

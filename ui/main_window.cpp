@@ -15,12 +15,13 @@
 
 #include "announcements.hpp"
 #include "command_menu.hpp"
+#include "commands.hpp"
 #include "focus_ring.hpp"
 #include "gestures.hpp"
 #include "help_line.hpp"
 #include "keys_panel.hpp"
+#include "list_popup.hpp"
 #include "look.hpp"
-#include "machine_change.hpp"
 #include "machine_reader.hpp"
 #include "machine_text.hpp"
 #include "makeup_panel.hpp"
@@ -72,7 +73,9 @@ QAccessibleInterface* windowRoleFor(const QString& className, QObject* object) {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      history_([this](const Machine& machine, const QString& done) { restore(machine, done); }) {
     // Before anything tells screen readers of the window (its title does).
     static const bool rolesInstalled = [] {
         QAccessible::installFactory(windowRoleFor);
@@ -105,19 +108,17 @@ QString MainWindow::reading(std::size_t i) const {
 }
 
 // Every user action on a control goes to the model's handler for it, and
-// what it changed becomes a step to undo: for a list, one step for as long as
-// the user goes on changing that list.
+// the history hears of what it changed.
 void MainWindow::connectControls() {
     for (std::size_t i = 0; i < kListCount; ++i) {
         connect(controls_.lists[i], &QComboBox::activated, this,
                 [this, list = static_cast<List>(i)](int entry) {
-                    if (run_ != list) {
-                        endRun();
-                        run_ = list;
-                    }
+                    const Pick how = controls_.popup(list).tookPick() ? Pick::FromOpenList
+                                                                      : Pick::OnClosedList;
                     const Machine before = model_.machine();
                     model_.pick(list, entry);
-                    record(tr("Change %1").arg(qText(ruleFor(list).changes)), before, runNumber_);
+                    history_.picked(list, how, tr("Change %1").arg(qText(ruleFor(list).changes)),
+                                    before, model_.machine());
                     showModel();
                 });
     }
@@ -126,20 +127,20 @@ void MainWindow::connectControls() {
     for (std::size_t i = 0; i < kBoxCount; ++i) {
         connect(controls_.boxes[i], &QCheckBox::toggled, this,
                 [this, box = static_cast<Box>(i)](bool checked) {
-                    endRun();
                     const Machine before = model_.machine();
                     model_.toggle(box, checked);
                     const QString caption = qText(ruleFor(box).caption);
-                    record(checked ? tr("Tick %1").arg(caption) : tr("Untick %1").arg(caption),
-                           before);
+                    history_.changed(
+                        checked ? tr("Tick %1").arg(caption) : tr("Untick %1").arg(caption), before,
+                        model_.machine());
                     showModel();
                 });
     }
-    // The keyboard moving on from a list ends its run, as a cursor moved ends
-    // a run of typing; an open list's popup is a window of its own.
+    // An open list's popup is a window of its own: the keyboard in it stays
+    // with its list.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (run_ && now != nullptr && now->window() == this && now != list(*run_)) {
-            endRun();
+        if (now != nullptr && now->window() == this) {
+            history_.focusMoved(listOf(now));
         }
     });
     const auto explainOnClick = [this](QWidget& widget, Explained which) {
@@ -159,71 +160,43 @@ void MainWindow::connectControls() {
     showFocusOnFirstKey(*this);
 }
 
-// Makes a command named `text`, whose `keys` work anywhere in the window, to
-// do `does`. An open list takes the keyboard, so they never act from there.
-QAction* MainWindow::command(const QString& text, const QList<QKeySequence>& keys,
-                             const std::function<void()>& does) {
-    auto* made = new QAction(text, this);
-    made->setShortcuts(keys);
-    made->setShortcutVisibleInContextMenu(true);
-    addAction(made);
-    connect(made, &QAction::triggered, this, does);
-    return made;
-}
-
-// The window's commands, each made, keyed and connected here; the menu and
-// the keys panel only lay them out.
+// The window's commands, made from their table; choosing one is something
+// the user did, which the history hears of first.
 void MainWindow::addCommands() {
-    QAction* copy = command(tr("&Copy Estimate"), {QKeySequence::Copy}, [this] { copyEstimate(); });
-    QAction* paste =
-        command(tr("&Paste Machine"), {QKeySequence::Paste}, [this] { pasteMachine(); });
-    QAction* undoStep = command(tr("&Undo"), {QKeySequence::Undo}, [this] { undo(); });
-    // Ctrl+Shift+Z, and Ctrl+Y as many programs take it.
-    QAction* redoStep = command(
-        tr("&Redo"),
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-        [this] { redo(); });
-    QAction* again = command(tr("&Start Again"), {QKeySequence::New}, [this] { startAgain(); });
-    // Shift+F1, Qt's key for "What's This?", which desktops leave to programs;
-    // and Ctrl+F1, the key for a tool tip, where a desktop does not take it
-    // for its workspaces (KDE Plasma and Xfce do).
-    QAction* makeUp =
-        command(tr("&How the Estimate Is Made"),
-                {QKeySequence(Qt::SHIFT | Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_F1)},
-                [this] { showMakeUp(); });
-    // F1, every desktop's key for help.
-    QAction* keys =
-        command(tr("&Keyboard Shortcuts"), {QKeySequence(Qt::Key_F1)}, [this] { showKeys(); });
-    QAction* menu = command(tr("Open the &Menu"),
-                            {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)},
-                            [this] { openMenu(); });
-    // Ctrl+Q, the desktop's quit key. Escape is left to the open lists and the
-    // panels: closing Kolva with it would throw every choice away by a slip.
-    QAction* quit = command(tr("&Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
-    nameSteps(*undoStep, *redoStep);
+    QList<QAction*> commands;
+    for (const CommandRow& row : commandRows()) {
+        QAction* command = makeCommand(*this, row);
+        connect(command, &QAction::triggered, this, [this, does = row.does] {
+            history_.commandChosen();
+            (this->*does)();
+        });
+        commands.append(command);
+    }
+    QAction& undoStep = *commandDoing(commands, &MainWindow::undo);
+    QAction& redoStep = *commandDoing(commands, &MainWindow::redo);
+    nameSteps(undoStep, redoStep);
 
-    const QRect panels = toPixels(kMakeUpArea);
+    const QRect panels = toPixels(kPanelArea);
     const QList<QLabel*> figures(controls_.figures.begin(), controls_.figures.end());
-    makeUp_ = new MakeUpPanel(*this, panels, figures, [this] { return model_.makeUp(); });
+    makeUp_ = new MakeUpPanel(
+        *this, panels, figures, [this] { return model_.makeUp(); },
+        tr("%1 lists every key; a right-click opens the menu.")
+            .arg(keysOf(*commandDoing(commands, &MainWindow::showKeys))));
     pasteNotice_ = new NotePanel(*this, panels, tr("Why the machine was not pasted"));
-    keys_ = new KeysPanel(*this, panels,
-                          {copy, paste, undoStep, redoStep, again, makeUp, keys, menu, quit});
-    menu_ = new CommandMenu(*this,
-                            {{copy, paste}, {undoStep, redoStep}, {again}, {makeUp, keys}, {quit}});
-    offerMenu(*undoStep, *redoStep);
+    keys_ = new KeysPanel(*this, panels, commands);
+    menu_ = new CommandMenu(*this, menuGroups(commands));
+    offerMenu(undoStep, redoStep);
 }
 
 // The menu says what Undo and Redo would take back or do again; their short
 // names stay for the keys panel.
 void MainWindow::nameSteps(QAction& undoStep, QAction& redoStep) {
-    undoStep.setIconText(tr("Undo"));
-    redoStep.setIconText(tr("Redo"));
-    connect(&history_, &QUndoStack::undoTextChanged, &undoStep, [&undoStep](const QString& step) {
-        undoStep.setText(step.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(step));
-    });
-    connect(&history_, &QUndoStack::redoTextChanged, &redoStep, [&redoStep](const QString& step) {
-        redoStep.setText(step.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(step));
-    });
+    for (auto [command, changed] : {std::pair(&undoStep, &History::undoTextChanged),
+                                    std::pair(&redoStep, &History::redoTextChanged)}) {
+        connect(&history_, changed, command, [command, name = command->text()](const QString& step) {
+            command->setText(step.isEmpty() ? name : tr("%1 %2").arg(name, step));
+        });
+    }
 }
 
 // A right-click on a list, a box or the figures opens the menu; one on the
@@ -249,13 +222,11 @@ void MainWindow::offerMenu(QAction& undoStep, QAction& redoStep) {
 }
 
 void MainWindow::copyEstimate() {
-    endRun();
     QGuiApplication::clipboard()->setText(QString::fromStdString(machineText(model_)));
     say(tr("Estimate copied"));
 }
 
 void MainWindow::pasteMachine() {
-    endRun();
     const auto read = readMachine(QGuiApplication::clipboard()->text().toStdString());
     if (const auto* refusal = std::get_if<PasteRefusal>(&read)) {
         explainRefusal(*refusal);
@@ -264,7 +235,7 @@ void MainWindow::pasteMachine() {
     const auto& pasted = std::get<PastedMachine>(read);
     const Machine before = model_.machine();
     model_.apply(pasted.machine);
-    record(tr("Paste Machine"), before);
+    history_.changed(tr("Paste Machine"), before, model_.machine());
     say(statesOtherFigures(pasted, model_.estimate())
             ? tr("Machine pasted; its figures were worked out again")
             : tr("Machine pasted"));
@@ -284,6 +255,7 @@ void MainWindow::explainRefusal(const PasteRefusal& refusal) {
         pasteNotice_->showText(notPasted,
                                {reason, tr("Kolva reads a machine a part a line, as it copies one: "
                                            "\u201cCPU: 2 \u00d7 Opteron\u201d.")});
+        pasteNotice_->takeFocus();
         return;
     }
     say(tr("Line %1: %2").arg(refusal.line).arg(brief));
@@ -291,32 +263,26 @@ void MainWindow::explainRefusal(const PasteRefusal& refusal) {
                                            .arg(refusal.line)
                                            .arg(QString::fromStdString(refusal.text)),
                                        reason});
+    pasteNotice_->takeFocus();
 }
 
 void MainWindow::startAgain() {
-    endRun();
     const Machine before = model_.machine();
     model_.startAgain();
-    record(tr("Start Again"), before);
+    history_.changed(tr("Start Again"), before, model_.machine());
     makeUp_->dismiss();
     say(tr("Started again"));
     list(List::ProcessorModel)->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::undo() {
-    endRun();
-    if (history_.canUndo()) {
-        history_.undo();
-    } else {
+    if (!history_.undo()) {
         say(tr("Nothing to undo"));
     }
 }
 
 void MainWindow::redo() {
-    endRun();
-    if (history_.canRedo()) {
-        history_.redo();
-    } else {
+    if (!history_.redo()) {
         say(tr("Nothing to redo"));
     }
 }
@@ -333,18 +299,15 @@ void MainWindow::openMenu() {
     menu_->openAtFocus();
 }
 
-void MainWindow::endRun() {
-    run_.reset();
-    ++runNumber_;
+void MainWindow::quit() {
+    close();
 }
 
-void MainWindow::record(const QString& change, const Machine& before, int series) {
-    if (const Machine after = model_.machine(); after != before) {
-        history_.push(new MachineChange(
-            change, before, after,
-            [this](const Machine& machine, const QString& done) { restore(machine, done); },
-            series));
-    }
+std::optional<List> MainWindow::listOf(const QWidget* widget) const {
+    const auto& lists = controls_.lists;
+    const auto* found = std::find(lists.begin(), lists.end(), widget);
+    return found == lists.end() ? std::nullopt
+                                : std::optional(static_cast<List>(found - lists.begin()));
 }
 
 void MainWindow::restore(const Machine& machine, const QString& done) {
@@ -398,7 +361,7 @@ void MainWindow::showModel() {
         }
     }
     // A refused paste is explained until the window next changes.
-    pasteNotice_->hide();
+    pasteNotice_->dismiss();
     // The make-up is worked out only while it shows, so a pick costs no more.
     makeUp_->refresh();
 }

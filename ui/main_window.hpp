@@ -1,12 +1,9 @@
 #pragma once
 
-#include <QUndoStack>
 #include <QWidget>
 
-#include <functional>
-#include <optional>
-
 #include "controls.hpp"
+#include "history.hpp"
 #include "machine_reader.hpp"
 #include "power_model.hpp"
 #include "window_controls.hpp"
@@ -63,22 +60,17 @@ public:
     void showMakeUp();
     void showKeys();
     void openMenu();
+    void quit();
 
 private:
     void connectControls();
-    QAction* command(const QString& text, const QList<QKeySequence>& keys,
-                     const std::function<void()>& does);
     void addCommands();
     void nameSteps(QAction& undoStep, QAction& redoStep);
     void offerMenu(QAction& undoStep, QAction& redoStep);
     void placeOnScreen();
 
-    // Records what the user changed since the machine was `before` as one
-    // step to undo, merged with the last one if both are of `series`.
-    void record(const QString& change, const Machine& before, int series = -1);
-    // Ends the run of changes to one list that makes up the last step, so
-    // that the next change is a step of its own.
-    void endRun();
+    // The list that `widget` is, if it is one.
+    std::optional<List> listOf(const QWidget* widget) const;
     // Sets every list and box to `machine` through the model's handlers and
     // says `done` on the help line, for undoing and redoing.
     void restore(const Machine& machine, const QString& done);
@@ -92,11 +84,7 @@ private:
 
     PowerModel model_;
     WindowControls controls_;
-    QUndoStack history_;
-    // The list whose changes make up the step on top of the history, while
-    // the user goes on changing it; every run of changes has a number of its own.
-    std::optional<List> run_;
-    int runNumber_ = 0;
+    History history_;
     EstimateAnnouncer* announcer_ = nullptr;
     MakeUpPanel* makeUp_ = nullptr;
     NotePanel* pasteNotice_ = nullptr;

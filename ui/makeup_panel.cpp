@@ -54,10 +54,12 @@ QStringList rowsOf(const std::vector<MakeUpLine>& lines) {
 
 }  // namespace
 
-MakeUpPanel::MakeUpPanel(QWidget& window, QRect area, const QList<QLabel*>& figures, Source makeUp)
+MakeUpPanel::MakeUpPanel(QWidget& window, QRect area, const QList<QLabel*>& figures, Source makeUp,
+                         QString commandsHint)
     : NotePanel(window, area, tr("How the estimate is made")),
       figures_(figures),
-      makeUp_(std::move(makeUp)) {
+      makeUp_(std::move(makeUp)),
+      commandsHint_(std::move(commandsHint)) {
     setObjectName(QStringLiteral("makeUp"));
     // A figure hovered shows the panel where a tool tip would show.
     for (QLabel* figure : figures_) {
@@ -70,13 +72,13 @@ MakeUpPanel::MakeUpPanel(QWidget& window, QRect area, const QList<QLabel*>& figu
 }
 
 void MakeUpPanel::showFocused() {
-    fill();
+    fill(false);
     takeFocus();
 }
 
 void MakeUpPanel::refresh() {
     if (isVisible()) {
-        fill();
+        fill(!hasFocusInside());
     }
 }
 
@@ -85,7 +87,7 @@ bool MakeUpPanel::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::ToolTip:
             if (figures_.contains(watched)) {
                 leaving_.stop();
-                fill();
+                fill(!hasFocusInside());
                 return true;
             }
             break;
@@ -103,9 +105,13 @@ bool MakeUpPanel::eventFilter(QObject* watched, QEvent* event) {
     return NotePanel::eventFilter(watched, event);
 }
 
-void MakeUpPanel::fill() {
+void MakeUpPanel::fill(bool hovered) {
     const std::vector<MakeUpLine> lines = linesOf(makeUp_());
-    showText(qText(kMakeUpHeading), rowsOf(lines), columnsFor(lines, QFontMetrics(defaultFont())));
+    QStringList rows = rowsOf(lines);
+    if (hovered) {
+        rows.append(commandsHint_);
+    }
+    showText(qText(kMakeUpHeading), rows, columnsFor(lines, QFontMetrics(defaultFont())));
 }
 
 void MakeUpPanel::hideUnlessHovered() {

@@ -26,7 +26,10 @@ public:
 
     // `area` is the part of `window` the panel may use; its bottom edge lies
     // just above `figures`. `makeUp` tells how the estimate is made now.
-    MakeUpPanel(QWidget& window, QRect area, const QList<QLabel*>& figures, Source makeUp);
+    // Shown by hovering, the panel ends with `commandsHint`, which says where
+    // the window's commands are to be found.
+    MakeUpPanel(QWidget& window, QRect area, const QList<QLabel*>& figures, Source makeUp,
+                QString commandsHint);
 
     // Shows the panel with the keyboard in it.
     void showFocused();
@@ -37,11 +40,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void fill();
+    void fill(bool hovered);
     void hideUnlessHovered();
 
     QList<QLabel*> figures_;
     Source makeUp_;
+    QString commandsHint_;
     QTimer leaving_;
 };
 

@@ -1,18 +1,18 @@
 #include "note_panel.hpp"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QShortcut>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtMath>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "look.hpp"
@@ -22,6 +22,8 @@ namespace kolva::ui {
 namespace {
 
 constexpr int kMargin = 6;
+// Between the heading and the close button beside it.
+constexpr int kButtonGap = 8;
 
 }  // namespace
 
@@ -41,9 +43,6 @@ void NotePanel::showText(const QString& heading, const QStringList& rows,
                          const QList<QTextOption::Tab>& columns) {
     makeBody();
     QTextDocument& document = *body_->document();
-    QTextOption option = document.defaultTextOption();
-    option.setTabs(columns);
-    document.setDefaultTextOption(option);
     // Every piece with a format of its own, so the text looks the same
     // whatever the panel showed before and wherever its cursor was.
     document.clear();
@@ -51,10 +50,16 @@ void NotePanel::showText(const QString& heading, const QStringList& rows,
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     QTextCursor cursor(&document);
+    // The heading wraps before the close button, which stands beside it.
+    QTextBlockFormat headingBlock;
+    headingBlock.setRightMargin(close_->sizeHint().width() + kButtonGap);
+    cursor.setBlockFormat(headingBlock);
     cursor.setBlockCharFormat(plain);
     cursor.insertText(heading, bold);
+    QTextBlockFormat rowBlock;
+    rowBlock.setTabPositions(columns);
     for (const QString& row : rows) {
-        cursor.insertBlock(QTextBlockFormat(), plain);
+        cursor.insertBlock(rowBlock, plain);
         cursor.insertText(row, plain);
     }
     // One panel at a time shows over the window's parts.
@@ -66,6 +71,7 @@ void NotePanel::showText(const QString& heading, const QStringList& rows,
     riseToFit();
     raise();
 }
+
 
 void NotePanel::dismiss() {
     const QPointer<QWidget> back = std::exchange(returnFocusTo_, nullptr);
@@ -132,7 +138,7 @@ void NotePanel::makeBody() {
     if (body_ != nullptr) {
         return;
     }
-    body_ = new QPlainTextEdit(this);
+    body_ = new QTextEdit(this);
     body_->setReadOnly(true);
     body_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     body_->setFrameStyle(QFrame::NoFrame);
@@ -150,23 +156,48 @@ void NotePanel::makeBody() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->addWidget(body_);
+
+    // Only the pointer needs it: the keyboard closes the panel with Escape.
+    close_ = new QToolButton(this);
+    close_->setText(tr("Close (Esc)"));
+    close_->setAccessibleName(tr("Close"));
+    close_->setAccessibleDescription(tr("Closes the panel; Escape does too"));
+    close_->setFocusPolicy(Qt::NoFocus);
+    close_->setAutoRaise(true);
+    close_->setFont(defaultFont());
+    close_->setPalette(palette());
+    connect(close_, &QToolButton::clicked, this, &NotePanel::dismiss);
 }
 
-// As tall as the laid-out text, rising from the area's bottom edge. Shown at
-// the area's full size first, so that long rows wrap at the panel's width.
+// As wide as the text unwrapped, up to the area's width, and as tall as the
+// laid-out text, rising from the area's bottom left corner. Shown at that
+// width first, so that long rows wrap at the panel's width.
 void NotePanel::riseToFit() {
-    setGeometry(area_);
+    const QMargins margins = contentsMargins() + layout()->contentsMargins();
+    const int frames = 2 * body_->frameWidth();
+    const int width =
+        std::min(area_.width(), unwrappedWidth() + margins.left() + margins.right() + frames);
+    setGeometry(area_.left(), area_.top(), width, area_.height());
     show();
-    this->layout()->activate();
-    QAbstractTextDocumentLayout* layout = body_->document()->documentLayout();
-    qreal textHeight = 0;
-    for (QTextBlock block = body_->document()->begin(); block.isValid(); block = block.next()) {
-        textHeight += layout->blockBoundingRect(block).height();
-    }
-    const QMargins margins = contentsMargins() + this->layout()->contentsMargins();
-    const int height = std::min(area_.height(), qCeil(textHeight) + margins.top() +
-                                                    margins.bottom() + 2 * body_->frameWidth());
-    setGeometry(area_.left(), area_.bottom() + 1 - height, area_.width(), height);
+    layout()->activate();
+    const qreal textHeight = body_->document()->size().height();
+    const int height =
+        std::min(area_.height(), qCeil(textHeight) + margins.top() + margins.bottom() + frames);
+    setGeometry(area_.left(), area_.bottom() + 1 - height, width, height);
+    const QSize button = close_->sizeHint();
+    close_->setGeometry(width - margins.right() - button.width(), margins.top() - 2, button.width(),
+                        button.height());
+    close_->raise();
+}
+
+// The width of the text without wrapping: its widest row, its columns and the
+// heading's room for the close button included.
+int NotePanel::unwrappedWidth() const {
+    const std::unique_ptr<QTextDocument> unwrapped(body_->document()->clone());
+    unwrapped->setDefaultFont(body_->font());
+    unwrapped->setDocumentMargin(0);
+    unwrapped->setTextWidth(-1);
+    return qCeil(unwrapped->idealWidth());
 }
 
 }  // namespace kolva::ui

@@ -5,18 +5,22 @@
 #include <QStringList>
 #include <QTextOption>
 
-class QPlainTextEdit;
+class QTextEdit;
+class QToolButton;
 
 namespace kolva::ui {
 
 // A panel of the window's own look, navy with lavender text, that rises from
 // the bottom of its area as tall as its text: a heading in bold over rows of
-// text. It takes the keyboard only when asked to; then Escape, Tab or the
-// focus moving on closes it, and the focus goes back where it came from.
-// Shown without the keyboard, it closes with Escape or with a click on it,
+// text, and a button at its top right that closes it and says that Escape
+// does too. Shown by a command, it has the keyboard: Escape, Tab, the close
+// button or a click on a control outside close it (the click reaches the
+// control), and the focus goes back where it came from; a click in the text
+// selects it, and Ctrl+C copies what is selected. Shown without the keyboard,
+// as hovering shows the make-up, it closes with Escape or with a click on it,
 // which goes no further, so that it never stands between the pointer and the
-// control beneath it for more than one click. Ctrl+C copies what is selected
-// in it. Its text is made the first time it shows: many sessions never show it.
+// control beneath it for more than one click. Its text is made the first time
+// it shows: many sessions never show it.
 class NotePanel : public QFrame {
     Q_OBJECT
 
@@ -40,7 +44,7 @@ public:
 
 protected:
     bool hasFocusInside() const;
-    const QPlainTextEdit* body() const { return body_; }
+    const QTextEdit* body() const { return body_; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -48,10 +52,12 @@ protected:
 private:
     void makeBody();
     void riseToFit();
+    int unwrappedWidth() const;
 
     QRect area_;
     QString name_;
-    QPlainTextEdit* body_ = nullptr;
+    QTextEdit* body_ = nullptr;
+    QToolButton* close_ = nullptr;
     QPointer<QWidget> returnFocusTo_;
 };
 

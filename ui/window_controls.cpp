@@ -1,14 +1,13 @@
 #include "window_controls.hpp"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 
 #include "artwork.hpp"
 #include "frame_box.hpp"
 #include "help_line.hpp"
+#include "list_popup.hpp"
 #include "look.hpp"
 #include "picture.hpp"
 #include "quit_button.hpp"
@@ -17,43 +16,6 @@
 namespace kolva::ui {
 
 namespace {
-
-// An open list's popup marks the entry walked to; closed with Escape, it
-// would keep that mark, which screen readers take as the list's value. Once
-// hidden, it marks the entry the list shows again. The popup is made when
-// first opened, not before, so it is watched for from then on.
-class PopupFollowsList final : public QObject {
-public:
-    explicit PopupFollowsList(QComboBox& list) : QObject(&list), list_(list) {
-        // Some Qt versions make the popup early, for screen readers.
-        for (QWidget* child : list.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            child->installEventFilter(this);
-        }
-        list.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &list_ && event->type() == QEvent::ChildAdded) {
-            if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType()) {
-                child->installEventFilter(this);
-            }
-        } else if (watched != &list_ && event->type() == QEvent::Hide) {
-            // Queued: a pick made with Return hides the popup before the list
-            // reads the picked entry from it.
-            const auto mark = [this] { markShownEntry(); };
-            QMetaObject::invokeMethod(this, mark, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    void markShownEntry() {
-        list_.view()->setCurrentIndex(
-            list_.model()->index(list_.currentIndex(), list_.modelColumn()));
-    }
-
-    QComboBox& list_;
-};
 
 // A frame's caption: its text, or the name of the part it holds.
 QString frameCaption(const Caption& caption) {
@@ -152,7 +114,7 @@ private:
 
     void buildList(const ListRow& row) {
         auto* combo = new QComboBox(frame(row.parent));
-        new PopupFollowsList(*combo);
+        controls_.popups[indexOf(row.list)] = new ListPopup(*combo);
         combo->setObjectName(qText(row.name));
         combo->setGeometry(toPixels(row.at));
         // Screen readers read the chosen entry as the list's name, and what

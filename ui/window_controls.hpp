@@ -13,6 +13,7 @@ class QWidget;
 namespace kolva::ui {
 
 class HelpLine;
+class ListPopup;
 class Picture;
 class QuitButton;
 
@@ -22,6 +23,7 @@ struct WindowControls {
     std::array<QCheckBox*, kBoxCount> boxes{};
     // The label beside a list, where it has one.
     std::array<QLabel*, kListCount> captions{};
+    std::array<ListPopup*, kListCount> popups{};
     std::array<QLabel*, kFigureCount> figures{};
     HelpLine* helpLine = nullptr;
     QWidget* figuresFrame = nullptr;
@@ -29,6 +31,7 @@ struct WindowControls {
     QuitButton* quit = nullptr;
 
     QComboBox* list(List which) const { return lists[indexOf(which)]; }
+    ListPopup& popup(List which) const { return *popups[indexOf(which)]; }
     QCheckBox* box(Box which) const { return boxes[indexOf(which)]; }
     QLabel* figure(Figure which) const { return figures[static_cast<std::size_t>(which)]; }
 };

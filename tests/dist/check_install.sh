@@ -1,8 +1,9 @@
 #!/bin/sh
 # Installs the build into a staging folder and checks what a desktop finds
 # there: the program, the desktop entry and the AppStream metainfo (valid by
-# the freedesktop tools), the manual page, and Kolva's icon at every size the
-# build draws it at, which the desktop entry's Icon= names.
+# the freedesktop tools), the manual page of the program's version, and
+# Kolva's icon at every size the build draws it at, which the desktop entry's
+# Icon= names.
 #   check_install.sh BUILD SIZE...
 set -eu
 build="$1"
@@ -16,6 +17,9 @@ for file in "$stage/usr/bin/kolva" "$share/applications/org.kolva.Kolva.desktop"
     "$share/metainfo/org.kolva.Kolva.metainfo.xml" "$share/man/man1/kolva.1"; do
     [ -f "$file" ] || { echo "not installed: ${file#"$stage"}"; exit 1; }
 done
+version=$(QT_QPA_PLATFORM=offscreen "$stage/usr/bin/kolva" --version 2>/dev/null | sed 's/^kolva //')
+grep -q "^\.TH KOLVA 1 \".*\" \"Kolva $version\"" "$share/man/man1/kolva.1" ||
+    { echo "the manual page is not of Kolva $version: $(head -1 "$share/man/man1/kolva.1")"; exit 1; }
 desktop-file-validate "$share/applications/org.kolva.Kolva.desktop"
 "$(dirname "$0")/validate_metainfo.sh" "$share/metainfo/org.kolva.Kolva.metainfo.xml"
 

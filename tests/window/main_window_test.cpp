@@ -1,12 +1,15 @@
 #include "main_window.hpp"
 #include "makeup_panel.hpp"
+#include "note_panel.hpp"
 
+#include <QClipboard>
 #include <QDir>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTest>
+#include <QToolButton>
 
 #include "look.hpp"
 #include "window_driver.hpp"
@@ -18,6 +21,7 @@ using kolva::testing_support::helpOf;
 using kolva::testing_support::pickFromPopup;
 using kolva::ui::MainWindow;
 using kolva::ui::MakeUpPanel;
+using kolva::ui::NotePanel;
 
 namespace {
 
@@ -211,24 +215,35 @@ private Q_SLOTS:
         const MakeUpPanel& panel = *window.makeUpPanel();
         QVERIFY(panel.isVisible());
         // Shown by hovering, it leaves the keyboard where it was, and a click
-        // on it closes it rather than reaching the text.
+        // on its text or its edge closes it and goes no further: the text's
+        // cursor stays where it was.
+        const auto* text = panel.findChild<QTextEdit*>();
         if (figure >= 0) {
             QCOMPARE(QApplication::focusWidget(), focused);
-            QTest::mouseClick(panel.findChild<QPlainTextEdit*>()->viewport(), Qt::LeftButton);
-            QVERIFY(!panel.isVisible());
-            QCOMPARE(QApplication::focusWidget(), focused);
-            QWidget* label = window.figure(static_cast<std::size_t>(figure));
-            const QPoint middle = label->rect().center();
-            QHelpEvent hover(QEvent::ToolTip, middle, label->mapToGlobal(middle));
-            QApplication::sendEvent(label, &hover);
-            QVERIFY(panel.isVisible());
+            for (QWidget* clicked : {text->viewport(), window.findChild<QWidget*>(QStringLiteral("makeUp"))}) {
+                const int cursor = text->textCursor().position();
+                QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(4, clicked->height() / 2));
+                QVERIFY2(!panel.isVisible(), qPrintable(clicked->objectName()));
+                QCOMPARE(text->textCursor().position(), cursor);
+                QCOMPARE(QApplication::focusWidget(), focused);
+                QWidget* label = window.figure(static_cast<std::size_t>(figure));
+                const QPoint middle = label->rect().center();
+                QHelpEvent hover(QEvent::ToolTip, middle, label->mapToGlobal(middle));
+                QApplication::sendEvent(label, &hover);
+                QVERIFY(panel.isVisible());
+            }
         }
-        QCOMPARE(panel.text(), QStringLiteral("How the estimate is made:\n"
-                                              "SCSI Card\t\t25 W\n"
-                                              "Overhead\t\t35 W\n"
-                                              "Stock Speeds\ttotal\t60 W\n"
-                                              "Mild Overclock\t60 × 1.05\t63 W\n"
-                                              "Heavy Overclock\t60 × 1.1\t66 W"));
+        // Shown by hovering, it ends by saying where the commands are.
+        QCOMPARE(panel.text(),
+                 QStringLiteral("How the estimate is made:\n"
+                                "SCSI Card\t\t25 W\n"
+                                "Overhead\t\t35 W\n"
+                                "Stock Speeds\ttotal\t60 W\n"
+                                "Mild Overclock\t60 × 1.05\t63 W\n"
+                                "Heavy Overclock\t60 × 1.1\t66 W") +
+                     (figure >= 0 ? QStringLiteral("\nF1 lists every key; a right-click opens "
+                                                   "the menu.")
+                                  : QString()));
         const auto* figures = window.findChild<QWidget*>(QStringLiteral("Frame2"));
         QVERIFY(panel.geometry().bottom() < figures->mapTo(&window, QPoint()).y());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -243,6 +258,63 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(!panel.isVisible());
         QCOMPARE(QApplication::focusWidget(), focused);
+    }
+
+    // Every panel that a command shows has the keyboard, says how to close
+    // it and has a button for the pointer that does; a click in its text
+    // selects it. A click on a list in sight beside it closes it and reaches
+    // the list, and Escape closes it too; the keyboard goes back where it was.
+    void everyPanelSaysHowToCloseItAndStepsAside_data() {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("make-up") << QKeySequence(Qt::SHIFT | Qt::Key_F1) << QString();
+        QTest::newRow("keys") << QKeySequence(Qt::Key_F1) << QString();
+        QTest::newRow("paste notice")
+            << QKeySequence(QKeySequence::Paste) << QStringLiteral("CPU: 3 × Opteron");
+    }
+
+    void everyPanelSaysHowToCloseItAndStepsAside() {
+        QFETCH(QKeySequence, key);
+        QFETCH(QString, clipboard);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QGuiApplication::clipboard()->setText(clipboard);
+        QWidget* box = window.checkBox(Box::TvTuner);
+        const auto shown = [&] {
+            box->setFocus();
+            QTest::keySequence(&window, key);
+            const QWidget* text = QApplication::focusWidget();
+            return qobject_cast<NotePanel*>(text != nullptr ? text->parentWidget() : nullptr);
+        };
+        NotePanel* panel = shown();
+        QVERIFY(panel != nullptr && panel->isVisible());
+        QVERIFY(window.rect().contains(panel->geometry()));
+        auto* close = panel->findChild<QToolButton*>();
+        QVERIFY(close != nullptr && panel->rect().contains(close->geometry()));
+        QVERIFY2(close->text().contains(QLatin1String("Close")) &&
+                     close->text().contains(QLatin1String("Esc")),
+                 qPrintable(close->text()));
+        auto* text = panel->findChild<QTextEdit*>();
+        QTest::mouseDClick(text->viewport(), Qt::LeftButton, {}, QPoint(20, 6));
+        QVERIFY(panel->isVisible() && text->textCursor().hasSelection());
+        QTest::mouseClick(close, Qt::LeftButton);
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(QApplication::focusWidget(), box);
+
+        QVERIFY(shown() == panel);
+        QComboBox* disks = window.list(List::HardDrives);
+        QVERIFY(!panel->geometry().intersects(QRect(disks->mapTo(&window, QPoint()), disks->size())));
+        QTest::mouseClick(disks, Qt::LeftButton);
+        QVERIFY(!panel->isVisible());
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+
+        QVERIFY(shown() == panel);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(QApplication::focusWidget(), box);
     }
 
     // With every part chosen, each line of the make-up is named by a caption

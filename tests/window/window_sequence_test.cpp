@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <optional>
@@ -110,14 +111,17 @@ QStringList stateAndCopyOf(MainWindow& window) {
 }
 
 // The history that a user expects, kept apart from Qt's undo stack: the
-// machine after each step, the step now shown, and the list whose changes
-// make up the last step while the user goes on changing it. Anything else
-// the user does ends that run; walked back to where it began, it is no step.
+// machine after each step, the step now shown, and the closed list whose
+// changes make up the last step while the user goes on changing it with the
+// arrow keys or the wheel. A pick from an open list is a step of its own, and
+// anything else the user does ends a run; walked back to where it began, a
+// run is no step.
 class ExpectedHistory {
 public:
     explicit ExpectedHistory(const Machine& start) : steps_{start} {}
 
-    // The user changed `list`, or something else, and the window shows `now`.
+    // The user changed the closed `list`, or changed the machine some other
+    // way (nullopt), and the window shows `now`.
     void changed(std::optional<List> list, const Machine& now) {
         if (!list || run_ != list) {
             ended();
@@ -162,14 +166,23 @@ private:
     bool inRun_ = false;
 };
 
-const QComboBox* focusedList() {
-    return qobject_cast<const QComboBox*>(QApplication::focusWidget());
+QComboBox* focusedList() {
+    return qobject_cast<QComboBox*>(QApplication::focusWidget());
+}
+
+// One notch of the mouse wheel over `list`, towards its next entry or its last.
+void turnWheel(QComboBox& list, bool down) {
+    const QPointF middle = list.rect().center();
+    QWheelEvent notch(middle, list.mapToGlobal(middle), {}, QPoint(0, down ? -120 : 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&list, &notch);
 }
 
 // One random thing a user does that the history hears of, through real input:
-// a pick in a list (opened as a click opens it), an arrow key on the focused
-// list, Tab, a tick, undo, redo, starting again, copying, or pasting a machine
-// copied before or a text that is none. Returns what it was, for a report.
+// a pick in a list (opened as a click opens it), an arrow key or a turn of
+// the wheel on the focused list, Tab, a tick, undo, redo, starting again,
+// copying, or pasting a machine copied before or a text that is none. Returns
+// what it was, for a report.
 QString doRandomly(std::mt19937& random, MainWindow& window, ExpectedHistory& expected,
                    QStringList& copies) {
     const int kind = std::uniform_int_distribution(0, 99)(random);
@@ -186,18 +199,25 @@ QString doRandomly(std::mt19937& random, MainWindow& window, ExpectedHistory& ex
         }
         combo.setFocus(Qt::MouseFocusReason);
         pickFromPopup(combo, std::uniform_int_distribution(0, combo.count() - 1)(random));
-        expected.changed(list, window.model().machine());
+        expected.changed(std::nullopt, window.model().machine());
         return QStringLiteral("pick in ") + combo.objectName();
     }
     if (kind < 50 && focusedList() != nullptr) {
-        const QComboBox* combo = focusedList();
-        press(kind < 43 ? Qt::Key_Down : Qt::Key_Up);
+        QComboBox* combo = focusedList();
+        const bool down = kind % 2 == 0;
+        QString how = QStringLiteral("arrow on ");
+        if (kind < 44) {
+            press(down ? Qt::Key_Down : Qt::Key_Up);
+        } else {
+            turnWheel(*combo, down);
+            how = QStringLiteral("wheel on ");
+        }
         for (std::size_t i = 0; i < kolva::kListCount; ++i) {
             if (window.list(static_cast<List>(i)) == combo) {
                 expected.changed(static_cast<List>(i), window.model().machine());
             }
         }
-        return QStringLiteral("arrow on ") + combo->objectName();
+        return how + combo->objectName();
     }
     if (kind < 60) {
         press(Qt::Key_Tab);
