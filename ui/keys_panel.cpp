@@ -54,8 +54,9 @@ void KeysPanel::showFocused() {
         widest = std::max(widest, font.horizontalAdvance(what));
         lines.append(what + QLatin1Char('\t') + keys);
     }
-    lines.append(tr("Each pick from an open list is a step to undo; changes in a row to a "
-                    "closed list, with the arrow keys or the wheel, undo together."));
+    lines.append(
+        tr("Each pick from an open list is a step to undo; changes in a row to a "
+           "closed list, with the arrow keys or the wheel, undo together."));
     showText(tr("Keyboard shortcuts:"), lines,
              {QTextOption::Tab(widest + kColumnGap, QTextOption::LeftTab)});
     takeFocus();

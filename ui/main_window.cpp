@@ -113,8 +113,8 @@ void MainWindow::connectControls() {
     for (std::size_t i = 0; i < kListCount; ++i) {
         connect(controls_.lists[i], &QComboBox::activated, this,
                 [this, list = static_cast<List>(i)](int entry) {
-                    const Pick how = controls_.popup(list).tookPick() ? Pick::FromOpenList
-                                                                      : Pick::OnClosedList;
+                    const Pick how =
+                        controls_.popup(list).tookPick() ? Pick::FromOpenList : Pick::OnClosedList;
                     const Machine before = model_.machine();
                     model_.pick(list, entry);
                     history_.picked(list, how, tr("Change %1").arg(qText(ruleFor(list).changes)),
@@ -191,12 +191,14 @@ void MainWindow::addCommands() {
 // The menu says what Undo and Redo would take back or do again; their short
 // names stay for the keys panel.
 void MainWindow::nameSteps(QAction& undoStep, QAction& redoStep) {
-    for (auto [command, changed] : {std::pair(&undoStep, &History::undoTextChanged),
-                                    std::pair(&redoStep, &History::redoTextChanged)}) {
-        connect(&history_, changed, command, [command, name = command->text()](const QString& step) {
-            command->setText(step.isEmpty() ? name : tr("%1 %2").arg(name, step));
-        });
-    }
+    const auto nameBy = [this](QAction* command, void (History::*stepChanged)(const QString&)) {
+        connect(&history_, stepChanged, command,
+                [command, name = command->text()](const QString& step) {
+                    command->setText(step.isEmpty() ? name : tr("%1 %2").arg(name, step));
+                });
+    };
+    nameBy(&undoStep, &History::undoTextChanged);
+    nameBy(&redoStep, &History::redoTextChanged);
 }
 
 // A right-click on a list, a box or the figures opens the menu; one on the

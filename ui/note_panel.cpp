@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTextEdit>
 #include <QShortcut>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -71,7 +71,6 @@ void NotePanel::showText(const QString& heading, const QStringList& rows,
     riseToFit();
     raise();
 }
-
 
 void NotePanel::dismiss() {
     const QPointer<QWidget> back = std::exchange(returnFocusTo_, nullptr);

@@ -7,8 +7,8 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include "look.hpp"
@@ -220,7 +220,8 @@ private Q_SLOTS:
         const auto* text = panel.findChild<QTextEdit*>();
         if (figure >= 0) {
             QCOMPARE(QApplication::focusWidget(), focused);
-            for (QWidget* clicked : {text->viewport(), window.findChild<QWidget*>(QStringLiteral("makeUp"))}) {
+            for (QWidget* clicked :
+                 {text->viewport(), window.findChild<QWidget*>(QStringLiteral("makeUp"))}) {
                 const int cursor = text->textCursor().position();
                 QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(4, clicked->height() / 2));
                 QVERIFY2(!panel.isVisible(), qPrintable(clicked->objectName()));
@@ -304,7 +305,8 @@ private Q_SLOTS:
 
         QVERIFY(shown() == panel);
         QComboBox* disks = window.list(List::HardDrives);
-        QVERIFY(!panel->geometry().intersects(QRect(disks->mapTo(&window, QPoint()), disks->size())));
+        QVERIFY(
+            !panel->geometry().intersects(QRect(disks->mapTo(&window, QPoint()), disks->size())));
         QTest::mouseClick(disks, Qt::LeftButton);
         QVERIFY(!panel->isVisible());
         QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
