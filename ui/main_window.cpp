@@ -163,17 +163,16 @@ void MainWindow::connectControls() {
 // The window's commands, made from their table; choosing one is something
 // the user did, which the history hears of first.
 void MainWindow::addCommands() {
-    QList<QAction*> commands;
     for (const CommandRow& row : commandRows()) {
         QAction* command = makeCommand(*this, row);
         connect(command, &QAction::triggered, this, [this, does = row.does] {
             history_.commandChosen();
             (this->*does)();
         });
-        commands.append(command);
+        commands_.append(command);
     }
-    QAction& undoStep = *commandDoing(commands, &MainWindow::undo);
-    QAction& redoStep = *commandDoing(commands, &MainWindow::redo);
+    QAction& undoStep = *commandDoing(commands_, &MainWindow::undo);
+    QAction& redoStep = *commandDoing(commands_, &MainWindow::redo);
     nameSteps(undoStep, redoStep);
 
     const QRect panels = toPixels(kPanelArea);
@@ -181,10 +180,10 @@ void MainWindow::addCommands() {
     makeUp_ = new MakeUpPanel(
         *this, panels, figures, [this] { return model_.makeUp(); },
         tr("%1 lists every key; a right-click opens the menu.")
-            .arg(keysOf(*commandDoing(commands, &MainWindow::showKeys))));
+            .arg(keysOf(*commandDoing(commands_, &MainWindow::showKeys))));
     pasteNotice_ = new NotePanel(*this, panels, tr("Why the machine was not pasted"));
-    keys_ = new KeysPanel(*this, panels, commands);
-    menu_ = new CommandMenu(*this, menuGroups(commands));
+    keys_ = new KeysPanel(*this, panels, commands_);
+    menu_ = new CommandMenu(*this, menuGroups(commands_));
     offerMenu(undoStep, redoStep);
 }
 
@@ -237,7 +236,7 @@ void MainWindow::pasteMachine() {
     const auto& pasted = std::get<PastedMachine>(read);
     const Machine before = model_.machine();
     model_.apply(pasted.machine);
-    history_.changed(tr("Paste Machine"), before, model_.machine());
+    history_.changed(stepName(&MainWindow::pasteMachine), before, model_.machine());
     say(statesOtherFigures(pasted, model_.estimate())
             ? tr("Machine pasted; its figures were worked out again")
             : tr("Machine pasted"));
@@ -271,7 +270,7 @@ void MainWindow::explainRefusal(const PasteRefusal& refusal) {
 void MainWindow::startAgain() {
     const Machine before = model_.machine();
     model_.startAgain();
-    history_.changed(tr("Start Again"), before, model_.machine());
+    history_.changed(stepName(&MainWindow::startAgain), before, model_.machine());
     makeUp_->dismiss();
     say(tr("Started again"));
     list(List::ProcessorModel)->setFocus(Qt::OtherFocusReason);
@@ -303,6 +302,10 @@ void MainWindow::openMenu() {
 
 void MainWindow::quit() {
     close();
+}
+
+QString MainWindow::stepName(void (MainWindow::*command)()) const {
+    return commandDoing(commands_, command)->iconText();
 }
 
 std::optional<List> MainWindow::listOf(const QWidget* widget) const {

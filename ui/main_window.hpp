@@ -69,6 +69,8 @@ private:
     void offerMenu(QAction& undoStep, QAction& redoStep);
     void placeOnScreen();
 
+    // What undoing and redoing call a step that a command took: its name.
+    QString stepName(void (MainWindow::*command)()) const;
     // The list that `widget` is, if it is one.
     std::optional<List> listOf(const QWidget* widget) const;
     // Sets every list and box to `machine` through the model's handlers and
@@ -85,6 +87,7 @@ private:
     PowerModel model_;
     WindowControls controls_;
     History history_;
+    QList<QAction*> commands_;
     EstimateAnnouncer* announcer_ = nullptr;
     MakeUpPanel* makeUp_ = nullptr;
     NotePanel* pasteNotice_ = nullptr;
