@@ -6,6 +6,7 @@
 
 #include "number_text.hpp"
 #include "selection_rules.hpp"
+#include "supply.hpp"
 
 namespace kolva {
 
@@ -80,7 +81,8 @@ MakeUpLine addendLine(const Addend& addend) {
     if (addend.perUnit) {
         working = toText(addend.perUnit->count) + " × " + watts(addend.perUnit->watts);
     }
-    return {std::string(addend.what), working, watts(addend.watts)};
+    return {std::string(addend.what), working, watts(addend.watts), MakeUpLine::Bar::Part,
+            addend.watts};
 }
 
 // "296 × 1.05 = 310.8, rounded down", or "220 × 1.05" where the product is whole.
@@ -90,13 +92,16 @@ MakeUpLine overclockLine(std::string_view heading, const std::string& stock,
     if (const std::string product = toText(toNumber(stock) * toNumber(factor)); product != figure) {
         working += " = " + product + ", rounded down";
     }
-    return {std::string(heading), working, figure + " W"};
+    return {std::string(heading), working, figure + " W", MakeUpLine::Bar::Figure,
+            toNumber(figure)};
 }
 
 }  // namespace
 
-EstimateMakeUp makeUpOf(const LoadSheet& sheet, Controllers controllers) {
+EstimateMakeUp makeUpOf(const LoadSheet& sheet, Controllers controllers,
+                        std::optional<int> supply) {
     EstimateMakeUp makeUp;
+    makeUp.supply = supply;
     makeUp.addends = partsOf(sheet);
     makeUp.addends.push_back({kOverheadName, toNumber(kOverhead), std::nullopt, {}});
     if (controllers.usb) {
@@ -116,7 +121,14 @@ EstimateMakeUp makeUpOf(const LoadSheet& sheet, Controllers controllers) {
 std::vector<MakeUpLine> linesOf(const EstimateMakeUp& makeUp) {
     const Estimate& figures = makeUp.figures;
     std::vector<MakeUpLine> lines;
-    lines.reserve(makeUp.addends.size() + 3);
+    lines.reserve(makeUp.addends.size() + 5);
+    const Figures numbers = figuresOf(figures);
+    if (makeUp.supply) {
+        lines.push_back({verdictSentence(verdictFor(*makeUp.supply, numbers), numbers), {}, {}});
+    }
+    if (const std::string sizes = sizesText(numbers); !sizes.empty()) {
+        lines.push_back({std::string(kSizesName) + ": " + sizes + ".", {}, {}});
+    }
     for (const Addend& addend : makeUp.addends) {
         if (figures.stock != "0" || !addend.waits.empty()) {
             lines.push_back(addendLine(addend));
@@ -130,7 +142,7 @@ std::vector<MakeUpLine> linesOf(const EstimateMakeUp& makeUp) {
     lines.push_back(
         {std::string(kStockHeading),
          total == figures.stock ? std::string(kWholeTotal) : "total " + total + " W, rounded down",
-         figures.stock + " W"});
+         figures.stock + " W", MakeUpLine::Bar::Figure, toNumber(figures.stock)});
     lines.push_back(overclockLine(kMildHeading, figures.stock, kMildFactor, figures.mild));
     lines.push_back(overclockLine(kHeavyHeading, figures.stock, kHeavyFactor, figures.heavy));
     return lines;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,9 +56,11 @@ struct EstimateMakeUp {
     std::vector<Addend> addends;
     double total = 0;
     Estimate figures;
+    std::optional<int> supply;  // the rating of the user's own supply, where named
 };
 
-EstimateMakeUp makeUpOf(const LoadSheet& sheet, Controllers controllers);
+EstimateMakeUp makeUpOf(const LoadSheet& sheet, Controllers controllers,
+                        std::optional<int> supply = std::nullopt);
 
 // The watts of a part that waits, and the stock figure's working where it is
 // the whole total.
@@ -65,18 +68,25 @@ inline constexpr std::string_view kNoWatts = "0 W";
 inline constexpr std::string_view kWholeTotal = "total";
 
 // A line of the make-up in three columns: what it is, how its watts follow
-// (empty where they are simply the part's), and the watts.
+// (empty where they are simply the part's), and the watts; or a sentence
+// alone. A part's line and a figure's carry the watts their bar stands for.
 struct MakeUpLine {
+    enum class Bar : std::uint8_t { None, Part, Figure };
+
     std::string what;
     std::string working;
     std::string watts;
+    Bar bar = Bar::None;
+    double barWatts = 0;
 };
 
-// The make-up in words, with numbers written by the number-text rule:
-// {"CPU", "2 × 89 W", "178 W"}, ..., {"Mild Overclock", "307 × 1.05 = 322.35,
-// rounded down", "322 W"}; a part that waits says why in the second column.
-// While the figures read 0, a line that says why, in the first column, takes
-// the place of all but the waiting parts.
+// The make-up in words, with numbers written by the number-text rule: first,
+// where a supply is named, whether it is enough, and while the figures are
+// above 0 the standard sizes that cover them; then {"CPU", "2 × 89 W",
+// "178 W"}, ..., {"Mild Overclock", "307 × 1.05 = 322.35, rounded down",
+// "322 W"}; a part that waits says why in the second column. While the
+// figures read 0, a line that says why, in the first column, takes the place
+// of all but the waiting parts.
 std::vector<MakeUpLine> linesOf(const EstimateMakeUp& makeUp);
 
 }  // namespace kolva

@@ -7,6 +7,7 @@
 
 #include "number_text.hpp"
 #include "selection_rules.hpp"
+#include "supply.hpp"
 
 namespace kolva {
 
@@ -114,6 +115,14 @@ std::string machineText(const PowerModel& model) {
     text += figureLine(lines, kHeavyHeading, figures.heavy);
     if (figures.stock == "0") {
         text += std::string(kNothingCounts) + "\n";
+    }
+    const Figures numbers = figuresOf(figures);
+    if (const std::string sizes = sizesText(numbers); !sizes.empty()) {
+        text += std::string(kSizesName) + ": " + sizes + "\n";
+    }
+    if (const std::optional<int> supply = model.supply()) {
+        text += std::string(kSupplyName) + ": " + std::to_string(*supply) + " W, which " +
+                verdictText(verdictFor(*supply, numbers), numbers) + "\n";
     }
     return text;
 }

@@ -16,8 +16,9 @@ inline constexpr std::string_view kTickedName = "Ticked";
 // the clipboard that reads well wherever it is posted, in lines that need no
 // columns: each chosen part once, in the window's reading order, under the
 // window's name for it and with its watts ("CPU: 2 × Opteron (2 × 85 W =
-// 170 W)"), the ticked boxes by their captions, the overhead, and the figures
-// with their headings and how each is rounded.
+// 170 W)"), the ticked boxes by their captions, the overhead, the figures
+// with their headings and how each is rounded, the standard sizes of supply
+// that cover them, and the user's own supply with whether it is enough.
 std::string machineText(const PowerModel& model);
 
 // `text` without the spaces, tabs and carriage returns around it, as a list's

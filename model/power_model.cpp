@@ -149,7 +149,7 @@ void PowerModel::recalculate() {
 }
 
 EstimateMakeUp PowerModel::makeUp() const {
-    return makeUpOf(sheet_, controllers());
+    return makeUpOf(sheet_, controllers(), supply_);
 }
 
 Controllers PowerModel::controllers() const {

@@ -7,6 +7,7 @@
 #include "estimate_makeup.hpp"
 #include "machine_text.hpp"
 #include "model_driver.hpp"
+#include "supply.hpp"
 
 namespace kolva {
 namespace {
@@ -101,7 +102,16 @@ TEST(MachineText, DescribesTheMachineAndHowItsEstimateIsMade) {
               "Overhead: 35 W\n"
               "Stock Speeds: 296 Watts (total 296.5 W, rounded down)\n"
               "Mild Overclock: 310 Watts (296 × 1.05 = 310.8, rounded down)\n"
-              "Heavy Overclock: 325 Watts (296 × 1.1 = 325.6, rounded down)\n");
+              "Heavy Overclock: 325 Watts (296 × 1.1 = 325.6, rounded down)\n"
+              "Supplies that cover it: 300 W at stock speeds, 350 W under a mild overclock, "
+              "350 W under a heavy overclock\n");
+    // The user's own supply follows, with whether it is enough.
+    machine.model.nameSupply(300);
+    EXPECT_THAT(
+        machineText(machine.model),
+        testing::EndsWith("350 W under a heavy overclock\n"
+                          "Supply: 300 W, which covers stock speeds; a mild overclock needs 10 W "
+                          "more\n"));
 
     // Models whose number is still 0, and a number without its model.
     testing_support::LoadedModel waiting;
@@ -124,6 +134,139 @@ TEST(MachineText, DescribesTheMachineAndHowItsEstimateIsMade) {
     EXPECT_THAT(machineText(heading.model), testing::StartsWith("Kolva power supply estimate\n"
                                                                 "CPU: 1 (a number counts"));
 }
+
+// A supply held against the figures: the sizes that cover them, and what it
+// covers, with the watts it has to spare or needs more.
+struct SupplyCase {
+    const char* name;
+    Figures figures;
+    int rating;
+    const char* sizes;
+    const char* verdict;
+    const char* brief;
+};
+
+class SupplyTest : public testing::TestWithParam<SupplyCase> {};
+
+TEST_P(SupplyTest, SaysWhatItCoversAndWhatToBuy) {
+    const SupplyCase& c = GetParam();
+    const Verdict verdict = verdictFor(c.rating, c.figures);
+    EXPECT_EQ(sizesText(c.figures), c.sizes);
+    EXPECT_EQ(verdictText(verdict, c.figures), c.verdict);
+    EXPECT_EQ(verdictBrief(verdict, c.figures), c.brief);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Supply, SupplyTest,
+    testing::Values(
+        SupplyCase{"ShortEvenAtStockSpeeds",
+                   {301, 316, 331},
+                   300,
+                   "350 W at stock speeds, 350 W under a heavy overclock",
+                   "is 1 W short even at stock speeds; buy at least 350 W",
+                   "Your 300 W supply is 1 W short; buy at least 350 W"},
+        SupplyCase{"CoversAMildOverclock",
+                   {301, 316, 331},
+                   320,
+                   "350 W at stock speeds, 350 W under a heavy overclock",
+                   "covers stock speeds and a mild overclock; a heavy overclock needs 11 W more",
+                   "Your 320 W supply is 11 W short of a heavy overclock"},
+        SupplyCase{"CoversStockSpeedsExactly",
+                   {301, 316, 331},
+                   301,
+                   "350 W at stock speeds, 350 W under a heavy overclock",
+                   "covers stock speeds; a mild overclock needs 15 W more",
+                   "Your 301 W supply is 15 W short of a mild overclock"},
+        SupplyCase{"CoversAllThree",
+                   {301, 316, 331},
+                   350,
+                   "350 W at stock speeds, 350 W under a heavy overclock",
+                   "covers all three figures, with 19 W to spare",
+                   "Your 350 W supply covers all three, 19 W to spare"},
+        SupplyCase{"SizesDifferFromFigureToFigure",
+                   {296, 310, 325},
+                   5000,
+                   "300 W at stock speeds, 350 W under a mild overclock, 350 W under a heavy "
+                   "overclock",
+                   "covers all three figures, with 4675 W to spare",
+                   "Your 5000 W supply covers all three, 4675 W to spare"},
+        SupplyCase{"SmallestSize",
+                   {60, 63, 66},
+                   50,
+                   "150 W at stock speeds, 150 W under a heavy "
+                   "overclock",
+                   "is 10 W short even at stock speeds; buy at least 150 W",
+                   "Your 50 W supply is 10 W short; buy at least 150 W"},
+        SupplyCase{"AboveEveryDesktopSupply",
+                   {1500, 1575, 1650},
+                   1000,
+                   "1500 W at stock speeds, 1600 W under a mild overclock, none under a heavy "
+                   "overclock (no single desktop supply gives more than 1600 W)",
+                   "is 500 W short even at stock speeds; buy at least 1500 W",
+                   "Your 1000 W supply is 500 W short; buy at least 1500 W"},
+        SupplyCase{"NoSizeAtAll",
+                   {2922, 3068, 3214},
+                   1600,
+                   "none at stock speeds, none under a heavy overclock (no single desktop "
+                   "supply gives more than 1600 W)",
+                   "is 1322 W short even at stock speeds; no single desktop supply covers it",
+                   "Your 1600 W supply is 1322 W short at stock speeds"},
+        SupplyCase{"NothingCountsYet",
+                   {0, 0, 0},
+                   350,
+                   "",
+                   "has nothing to cover yet",
+                   "Your 350 W supply has nothing to cover yet"}),
+    CaseName());
+
+// What a user types as their supply's rating: whole watts in range, with or
+// without a unit; nothing, which removes the supply; or why not.
+struct TypedRatingCase {
+    const char* name;
+    const char* typed;
+    TypedRating read;
+};
+
+class TypedRatingTest : public testing::TestWithParam<TypedRatingCase> {};
+
+TEST_P(TypedRatingTest, GivesTheRatingOrSaysWhatWouldDo) {
+    EXPECT_EQ(readRating(GetParam().typed), GetParam().read);
+}
+
+constexpr const char* kWouldDo = "type a whole number from 50 to 5000.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Supply, TypedRatingTest,
+    testing::Values(
+        TypedRatingCase{"Number", "350", 350}, TypedRatingCase{"WithUnitAndSpaces", " 350 W ", 350},
+        TypedRatingCase{"WithLowerCaseUnit", "350w", 350},
+        TypedRatingCase{"WithUnitInWords", "350 Watts", 350},
+        TypedRatingCase{"WholeWithAPoint", "350.0", 350},
+        TypedRatingCase{"Least", "50", kLeastRating}, TypedRatingCase{"Most", "5000", kMostRating},
+        TypedRatingCase{"Empty", "", NoRating{}}, TypedRatingCase{"Spaces", "  ", NoRating{}},
+        TypedRatingCase{"Letters", "abc",
+                        "\"abc\" is no number of watts; type the rating on the supply's label, "
+                        "a whole number from 50 to 5000, such as 350."},
+        TypedRatingCase{"UnitAlone", "W",
+                        "\"W\" is no number of watts; type the rating on the supply's label, a "
+                        "whole number from 50 to 5000, such as 350."},
+        TypedRatingCase{"GroupedThousands", "1,000 W",
+                        "\"1,000 W\" is no number of watts; type the rating on the supply's "
+                        "label, a whole number from 50 to 5000, such as 350."},
+        TypedRatingCase{"Fraction", "350.5",
+                        std::string("Supplies are rated in whole watts, not 350.5 W; ") + kWouldDo},
+        TypedRatingCase{"Zero", "0", std::string("A 0 W supply powers nothing; ") + kWouldDo},
+        TypedRatingCase{"Negative", "-300",
+                        std::string("A rating is never below 0 W; ") + kWouldDo},
+        TypedRatingCase{"BelowTheLeast", "49",
+                        std::string("No desktop supply is rated as low as 49 W; ") + kWouldDo},
+        TypedRatingCase{"AboveTheMost", "5001",
+                        std::string("No desktop supply is rated as high as 5001 W; ") + kWouldDo},
+        TypedRatingCase{"FarAboveTheMost", "123456789012345678901234",
+                        std::string("No desktop supply is rated as high as 12345678901234567890 "
+                                    "W; ") +
+                            kWouldDo}),
+    CaseName());
 
 }  // namespace
 }  // namespace kolva

@@ -15,6 +15,7 @@
 #include "oracle.hpp"
 #include "power_model.hpp"
 #include "selection_rules.hpp"
+#include "supply.hpp"
 
 namespace kolva {
 namespace {
@@ -24,8 +25,14 @@ constexpr int kEventsPerSeed = 5000;
 
 // One random user action applied to both the model and the oracle. Picks go
 // to any list and any entry, a few beyond the list's end; toggles flip a box
-// as a click does; now and then a figure is clicked for its explanation.
+// as a click does; now and then a figure is clicked for its explanation, or a
+// supply named or removed, which the oracle has no part in.
 void applyRandomEvent(std::mt19937& random, PowerModel& model, oracle::Oracle& expected) {
+    if (std::uniform_int_distribution(0, 19)(random) == 0) {
+        const int rating = std::uniform_int_distribution(kLeastRating - 1, kMostRating)(random);
+        model.nameSupply(rating < kLeastRating ? std::nullopt : std::optional(rating));
+        return;
+    }
     const int kind = std::uniform_int_distribution(0, 9)(random);
     if (kind < 6) {
         const auto list =
@@ -70,8 +77,47 @@ void expectMakeUpAgreement(const PowerModel& model, const oracle::Oracle& expect
     ASSERT_EQ(makeUp.figures.heavy, figures.heavy);
 }
 
+// The ratings supplies are sold in, as a shop lists them.
+std::vector<int> ratingsOnSale() {
+    std::vector<int> ratings;
+    for (int watts = 150; watts <= 1000; watts += 50) {
+        ratings.push_back(watts);
+    }
+    ratings.insert(ratings.end(), {1200, 1300, 1500, 1600});
+    return ratings;
+}
+
+// The sizes that cover the figures are the smallest on sale at or above
+// each; a named supply covers every figure at or below its rating, and the
+// watts it is said to spare or need are those between it and the figures.
+void expectSupplyAgreement(const PowerModel& model, const oracle::Oracle& expected) {
+    static const std::vector<int> onSale = ratingsOnSale();
+    const oracle::Figures figures = expected.figures();
+    const Figures numbers = {std::stoi(figures.stock), std::stoi(figures.mild),
+                             std::stoi(figures.heavy)};
+    const Sizes sizes = sizesFor(numbers);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const auto size = std::find_if(onSale.begin(), onSale.end(),
+                                       [&](int watts) { return watts >= numbers[i]; });
+        ASSERT_EQ(sizes[i], size == onSale.end() ? std::nullopt : std::optional(*size))
+            << "the size for " << numbers[i] << " W";
+    }
+    if (!model.supply()) {
+        return;
+    }
+    const int rating = *model.supply();
+    const Verdict verdict = verdictFor(rating, numbers);
+    const auto covered =
+        std::count_if(numbers.begin(), numbers.end(), [&](int figure) { return figure <= rating; });
+    ASSERT_EQ(verdict.covered, covered) << rating << " W against " << figures.stock;
+    ASSERT_EQ(verdict.watts, covered == 3 ? rating - numbers[2]
+                                          : numbers[static_cast<std::size_t>(covered)] - rating)
+        << rating << " W against " << figures.stock;
+}
+
 void expectAgreement(const PowerModel& model, const oracle::Oracle& expected) {
     expectMakeUpAgreement(model, expected);
+    expectSupplyAgreement(model, expected);
     const oracle::Figures figures = expected.figures();
     ASSERT_EQ(model.estimate().stock, figures.stock);
     ASSERT_EQ(model.estimate().mild, figures.mild);
