@@ -20,6 +20,9 @@ constexpr auto kCommands = std::to_array<CommandRow>({
     // Ctrl+Shift+Z, and Ctrl+Y as many programs take it.
     {QT_TRANSLATE_NOOP("kolva", "&Redo"),             "Ctrl+Shift+Z; Ctrl+Y", &MainWindow::redo,        1},
     {QT_TRANSLATE_NOOP("kolva", "&Start Again"),      "Ctrl+N",              &MainWindow::startAgain,   2},
+    // F2, the key that edits a value in place in many programs; no desktop
+    // takes it alone.
+    {QT_TRANSLATE_NOOP("kolva", "Your &Supply…"),    "F2",                  &MainWindow::chooseSupply, 3},
     // Shift+F1, Qt's key for "What's This?", which desktops leave to programs;
     // and Ctrl+F1, the key for a tool tip, where a desktop does not take it
     // for its workspaces (KDE Plasma and Xfce do).

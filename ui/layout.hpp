@@ -76,6 +76,9 @@ inline constexpr std::size_t kFrameCount = static_cast<std::size_t>(Frame::Windo
 // The three figures, in the order the result frame shows them.
 enum class Figure : std::uint8_t { Stock, Mild, Heavy };
 inline constexpr std::size_t kFigureCount = static_cast<std::size_t>(Figure::Heavy) + 1;
+constexpr std::size_t indexOf(Figure figure) {
+    return static_cast<std::size_t>(figure);
+}
 
 // A text the window shows in the model's words for a part: a frame's caption
 // is the part's name ("Optical #1"), the caption beside a list its name and a
@@ -257,9 +260,11 @@ inline constexpr auto kLines = std::to_array<LineRow>({
 });
 
 // Where the panels may show: over the component panel, down to just above
-// the figures' frame, and short of the right-hand column's lists, which stay
-// in sight and reach for a click.
-inline constexpr Twips kPanelArea{210, 60, 4950, 6570};
+// the figures' frame. A panel takes no more of its width than its columns
+// need, or than kNarrowestPanel where they need less, so that most leave the
+// right-hand column's lists in sight and in reach of a click.
+inline constexpr Twips kPanelArea{210, 60, 5985, 6570};
+inline constexpr int kNarrowestPanel = 4500;
 
 inline constexpr PictureRow kBackgroundPicture{"Image2", {0, 0, 6375, 8250}};
 inline constexpr PictureRow kQuitPicture{"Image1", {5010, 7860, 1230, 315}};

@@ -28,6 +28,9 @@
 #include "note_panel.hpp"
 #include "picture.hpp"
 #include "quit_button.hpp"
+#include "short_mark.hpp"
+#include "supply.hpp"
+#include "supply_panel.hpp"
 #include "text.hpp"
 
 namespace kolva::ui {
@@ -59,6 +62,13 @@ void showFigure(QLabel& figure, std::string_view heading, const std::string& tex
     if (figure.accessibleName() != name) {
         figure.setText(shown);
         figure.setAccessibleName(name);
+    }
+}
+
+// A description that screen readers are told of only where it changes.
+void setDescription(QWidget& widget, const QString& description) {
+    if (widget.accessibleDescription() != description) {
+        widget.setAccessibleDescription(description);
     }
 }
 
@@ -154,6 +164,7 @@ void MainWindow::connectControls() {
         QLabel& figure = *controls_.figure(row.figure);
         figure.setAccessibleDescription(qText(explanation(row.explained)));
         explainOnClick(figure, row.explained);
+        marks_[indexOf(row.figure)] = new ShortMark(figure);
     }
     makeDragHandle(*controls_.background);
     connect(controls_.quit, &QuitButton::clicked, this, &QWidget::close);
@@ -183,6 +194,8 @@ void MainWindow::addCommands() {
             .arg(keysOf(*commandDoing(commands_, &MainWindow::showKeys))));
     pasteNotice_ = new NotePanel(*this, panels, tr("Why the machine was not pasted"));
     keys_ = new KeysPanel(*this, panels, commands_);
+    supply_ = new SupplyPanel(*this, panels);
+    connect(supply_, &SupplyPanel::named, this, &MainWindow::nameSupply);
     menu_ = new CommandMenu(*this, menuGroups(commands_));
     offerMenu(undoStep, redoStep);
 }
@@ -288,6 +301,22 @@ void MainWindow::redo() {
     }
 }
 
+void MainWindow::chooseSupply() {
+    supply_->ask(model_.supply());
+}
+
+void MainWindow::nameSupply(std::optional<int> rating) {
+    const Machine before = model_.machine();
+    model_.nameSupply(rating);
+    history_.changed(rating ? tr("Name %1 W Supply").arg(*rating) : tr("Remove Supply"), before,
+                     model_.machine());
+    // The estimate's announcement tells the verdict, once the user pauses.
+    const Figures figures = figuresOf(model_.estimate());
+    model_.tell(rating ? verdictBrief(verdictFor(*rating, figures), figures)
+                       : tr("No supply named").toStdString());
+    showModel();
+}
+
 void MainWindow::showMakeUp() {
     makeUp_->showFocused();
 }
@@ -343,10 +372,23 @@ void MainWindow::showModel() {
     // A label without an accessible name of its own tells screen readers of
     // each new text as its new name.
     controls_.helpLine->setText(QString::fromStdString(model_.help()));
+    const Figures figures = figuresOf(model_.estimate());
+    const std::optional<int> supply = model_.supply();
     for (const FigureRow& row : kFigures) {
-        showFigure(*controls_.figure(row.figure), row.heading, model_.estimate().*row.value);
+        QLabel& figure = *controls_.figure(row.figure);
+        showFigure(figure, row.heading, model_.estimate().*row.value);
+        const int value = figures[indexOf(row.figure)];
+        const bool isShort = supply && value > *supply;
+        marks_[indexOf(row.figure)]->mark(isShort);
+        const QString described = qText(explanation(row.explained));
+        setDescription(figure, isShort ? tr("%1; %2").arg(described, qText(shortOf(*supply, value)))
+                                       : described);
     }
-    announcer_->show(reading(0));
+    QString estimate = reading(0);
+    if (supply) {
+        estimate += tr(". %1").arg(qText(verdictBrief(verdictFor(*supply, figures), figures)));
+    }
+    announcer_->show(estimate);
     for (std::size_t i = 0; i < kListCount; ++i) {
         const ListState& state = model_.listState(static_cast<List>(i));
         QComboBox* combo = controls_.lists[i];

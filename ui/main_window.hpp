@@ -20,6 +20,8 @@ class EstimateAnnouncer;
 class KeysPanel;
 class MakeUpPanel;
 class NotePanel;
+class ShortMark;
+class SupplyPanel;
 
 // Kolva's one window: a borderless, fixed-size window that forwards every
 // user action to the model and shows what the model reports. Constructing it
@@ -44,6 +46,8 @@ public:
     const NotePanel* pasteNotice() const { return pasteNotice_; }
     // The window's menu of commands.
     const CommandMenu* menu() const { return menu_; }
+    // Asks for the rating of the user's own supply, while it shows.
+    const SupplyPanel* supplyPanel() const { return supply_; }
 
     // Puts the machine and its estimate on the clipboard, and says so.
     void copyEstimate();
@@ -57,6 +61,8 @@ public:
     // Makes the last step taken back again, or says that there is none.
     void redo();
     // Shows how the estimate is made, or the keys, in a panel that takes the keyboard.
+    // Asks for the rating of the user's own power supply, to hold against the figures.
+    void chooseSupply();
     void showMakeUp();
     void showKeys();
     void openMenu();
@@ -76,6 +82,8 @@ private:
     // Sets every list and box to `machine` through the model's handlers and
     // says `done` on the help line, for undoing and redoing.
     void restore(const Machine& machine, const QString& done);
+    // Names the user's own supply, or removes it, as one step.
+    void nameSupply(std::optional<int> rating);
     // Says why a paste was refused, changing nothing else.
     void explainRefusal(const PasteRefusal& refusal);
     // Shows `notice` on the help line and tells screen readers of it.
@@ -93,6 +101,8 @@ private:
     NotePanel* pasteNotice_ = nullptr;
     KeysPanel* keys_ = nullptr;
     CommandMenu* menu_ = nullptr;
+    SupplyPanel* supply_ = nullptr;
+    std::array<ShortMark*, kFigureCount> marks_{};
 };
 
 }  // namespace kolva::ui

@@ -1,12 +1,18 @@
 #include "makeup_panel.hpp"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <utility>
 
+#include "colours.hpp"
 #include "look.hpp"
 #include "text.hpp"
 
@@ -18,10 +24,20 @@ namespace {
 // the gap between them, before the panel closes.
 constexpr int kLeavingMs = 400;
 constexpr int kColumnGap = 12;
+// How strongly a bar shows through, of 255, and the width of the line that
+// marks the user's own supply.
+constexpr int kBarAlpha = 80;
+constexpr int kSupplyLine = 2;
 
 // Columns of the make-up: the working left-aligned after the names, the watts
-// right-aligned after the working.
-QList<QTextOption::Tab> columnsFor(const std::vector<MakeUpLine>& lines, const QFontMetrics& font) {
+// right-aligned after the working; and where the bars end, short of the
+// watts, so that the watts read clear of them.
+struct Columns {
+    QList<QTextOption::Tab> tabs;
+    int barsEnd = 0;
+};
+
+Columns columnsFor(const std::vector<MakeUpLine>& lines, const QFontMetrics& font) {
     int what = 0;
     int working = 0;
     int watts = 0;
@@ -35,8 +51,24 @@ QList<QTextOption::Tab> columnsFor(const std::vector<MakeUpLine>& lines, const Q
     }
     const int workingAt = what + kColumnGap;
     const int wattsEndAt = workingAt + working + kColumnGap + watts;
-    return {QTextOption::Tab(workingAt, QTextOption::LeftTab),
-            QTextOption::Tab(wattsEndAt, QTextOption::RightTab)};
+    return {{QTextOption::Tab(workingAt, QTextOption::LeftTab),
+             QTextOption::Tab(wattsEndAt, QTextOption::RightTab)},
+            wattsEndAt - watts - kColumnGap / 2};
+}
+
+// A part's bar in the lists' lavender, a figure's in its own colour, each
+// faint enough for its row's text to read over it.
+QColor barColour(const MakeUpLine& line) {
+    QColor colour = colour::kLavender;
+    for (const auto& [heading, own] :
+         {std::pair(kStockHeading, colour::kStock), std::pair(kMildHeading, colour::kMild),
+          std::pair(kHeavyHeading, colour::kHeavy)}) {
+        if (line.bar == MakeUpLine::Bar::Figure && line.what == heading) {
+            colour = own;
+        }
+    }
+    colour.setAlpha(kBarAlpha);
+    return colour;
 }
 
 QStringList rowsOf(const std::vector<MakeUpLine>& lines) {
@@ -84,6 +116,12 @@ void MakeUpPanel::refresh() {
 
 bool MakeUpPanel::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+        case QEvent::Paint:
+            // Beneath the text, which the text edit paints next.
+            if (body() != nullptr && watched == body()->viewport()) {
+                paintBars();
+            }
+            break;
         case QEvent::ToolTip:
             if (figures_.contains(watched)) {
                 leaving_.stop();
@@ -106,12 +144,49 @@ bool MakeUpPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MakeUpPanel::fill(bool hovered) {
-    const std::vector<MakeUpLine> lines = linesOf(makeUp_());
-    QStringList rows = rowsOf(lines);
+    shown_ = makeUp_();
+    lines_ = linesOf(shown_);
+    QStringList rows = rowsOf(lines_);
     if (hovered) {
         rows.append(commandsHint_);
     }
-    showText(qText(kMakeUpHeading), rows, columnsFor(lines, QFontMetrics(defaultFont())));
+    const Columns columns = columnsFor(lines_, QFontMetrics(defaultFont()));
+    barsEnd_ = columns.barsEnd;
+    showText(qText(kMakeUpHeading), rows, columns.tabs);
+}
+
+void MakeUpPanel::paintBars() {
+    double most = shown_.supply.value_or(0);
+    for (const MakeUpLine& line : lines_) {
+        most = std::max(most, line.bar == MakeUpLine::Bar::Figure ? line.barWatts : 0.0);
+    }
+    if (most <= 0) {
+        return;
+    }
+    QWidget& viewport = *body()->viewport();
+    const int full = barsEnd_;
+    const auto across = [&](double watts) { return qRound(full * watts / most); };
+    const QAbstractTextDocumentLayout& layout = *body()->document()->documentLayout();
+    const int scrolled = body()->verticalScrollBar()->value();
+    QPainter painter(&viewport);
+    QRect figures;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const MakeUpLine& line = lines_[i];
+        if (line.bar == MakeUpLine::Bar::None) {
+            continue;
+        }
+        const QTextBlock block = body()->document()->findBlockByNumber(static_cast<int>(i) + 1);
+        const QRect row = layout.blockBoundingRect(block).toAlignedRect().translated(0, -scrolled);
+        const QRect bar(0, row.top() + 1, across(line.barWatts), row.height() - 2);
+        painter.fillRect(bar, barColour(line));
+        if (line.bar == MakeUpLine::Bar::Figure) {
+            figures |= bar;
+        }
+    }
+    if (shown_.supply && !figures.isEmpty()) {
+        const int at = std::min(across(*shown_.supply), full - kSupplyLine);
+        painter.fillRect(QRect(at, figures.top(), kSupplyLine, figures.height()), colour::kWhite);
+    }
 }
 
 void MakeUpPanel::hideUnlessHovered() {

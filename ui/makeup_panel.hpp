@@ -13,7 +13,9 @@ class QLabel;
 namespace kolva::ui {
 
 // How the estimate is made, in a panel that rises from the figures' top
-// edge, so it never covers the figures it explains.
+// edge, so it never covers the figures it explains. Behind each part's row a
+// bar shows its share of the figures, behind each figure's row a bar its
+// size, and a line across the figures' bars the user's own supply.
 //
 // Hovering a figure shows it for as long as the pointer rests on a figure or
 // on the panel, without the keyboard. Asked for by a command it takes the
@@ -41,11 +43,16 @@ protected:
 
 private:
     void fill(bool hovered);
+    void paintBars();
     void hideUnlessHovered();
 
     QList<QLabel*> figures_;
     Source makeUp_;
     QString commandsHint_;
+    // What the panel shows now, for its bars.
+    EstimateMakeUp shown_;
+    std::vector<MakeUpLine> lines_;
+    int barsEnd_ = 0;
     QTimer leaving_;
 };
 

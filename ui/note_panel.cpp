@@ -3,16 +3,19 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtMath>
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 #include "look.hpp"
@@ -62,6 +65,7 @@ void NotePanel::showText(const QString& heading, const QStringList& rows,
         cursor.insertBlock(rowBlock, plain);
         cursor.insertText(row, plain);
     }
+    body_->moveCursor(QTextCursor::Start);
     // One panel at a time shows over the window's parts.
     for (NotePanel* other : parentWidget()->findChildren<NotePanel*>(Qt::FindDirectChildrenOnly)) {
         if (other != this) {
@@ -85,15 +89,28 @@ QString NotePanel::text() const {
 }
 
 void NotePanel::takeFocus() {
+    body_->moveCursor(QTextCursor::Start);
+    takeFocus(*body_);
+}
+
+void NotePanel::takeFocus(QWidget& into) {
     if (!hasFocusInside()) {
         returnFocusTo_ = QApplication::focusWidget();
     }
-    body_->moveCursor(QTextCursor::Start);
-    body_->setFocus(Qt::ShortcutFocusReason);
+    into.setFocus(Qt::ShortcutFocusReason);
 }
 
 bool NotePanel::hasFocusInside() const {
-    return body_ != nullptr && body_->hasFocus();
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && isAncestorOf(focus);
+}
+
+void NotePanel::setFooter(QWidget& footer, QWidget& field) {
+    makeBody();
+    footer_ = &footer;
+    field_ = &field;
+    layout()->addWidget(&footer);
+    field.installEventFilter(this);
 }
 
 bool NotePanel::eventFilter(QObject* watched, QEvent* event) {
@@ -102,12 +119,12 @@ bool NotePanel::eventFilter(QObject* watched, QEvent* event) {
         dismiss();
         return true;
     }
-    if (watched != body_) {
+    if (body_ == nullptr || (watched != body_ && watched != field_)) {
         return false;
     }
     if (event->type() == QEvent::ShortcutOverride) {
         // Ctrl+C copies the selection here rather than the window's estimate.
-        if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
+        if (watched == body_ && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
             body_->textCursor().hasSelection()) {
             event->accept();
         }
@@ -118,7 +135,7 @@ bool NotePanel::eventFilter(QObject* watched, QEvent* event) {
             dismiss();
             return true;
         }
-    } else if (event->type() == QEvent::FocusOut && !body_->hasFocus()) {
+    } else if (event->type() == QEvent::FocusOut && !hasFocusInside()) {
         returnFocusTo_ = nullptr;
         hide();
     }
@@ -142,7 +159,7 @@ void NotePanel::makeBody() {
     body_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     body_->setFrameStyle(QFrame::NoFrame);
     body_->setFont(defaultFont());
-    body_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    body_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     body_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     body_->setContextMenuPolicy(Qt::NoContextMenu);
     body_->setAccessibleName(name_);
@@ -168,35 +185,57 @@ void NotePanel::makeBody() {
     connect(close_, &QToolButton::clicked, this, &NotePanel::dismiss);
 }
 
-// As wide as the text unwrapped, up to the area's width, and as tall as the
-// laid-out text, rising from the area's bottom left corner. Shown at that
-// width first, so that long rows wrap at the panel's width.
+// As wide as the text's columns, within the narrowest and the area's width,
+// and as tall as the laid-out text, rising from the area's bottom left
+// corner; where even the area is too short, the text scrolls. Laid out at
+// that width first, so that rows without columns wrap at the panel's width.
 void NotePanel::riseToFit() {
     const QMargins margins = contentsMargins() + layout()->contentsMargins();
     const int frames = 2 * body_->frameWidth();
-    const int width =
-        std::min(area_.width(), unwrappedWidth() + margins.left() + margins.right() + frames);
-    setGeometry(area_.left(), area_.top(), width, area_.height());
-    show();
-    layout()->activate();
-    const qreal textHeight = body_->document()->size().height();
-    const int height =
-        std::min(area_.height(), qCeil(textHeight) + margins.top() + margins.bottom() + frames);
+    int width = std::clamp(columnsWidth() + margins.left() + margins.right() + frames,
+                           std::min(toPixels(kNarrowestPanel), area_.width()), area_.width());
+    const int footer = footer_ != nullptr ? footer_->sizeHint().height() + layout()->spacing() : 0;
+    const auto heightAt = [&](int atWidth) {
+        setGeometry(area_.left(), area_.top(), atWidth, area_.height());
+        show();
+        layout()->activate();
+        return qCeil(body_->document()->size().height()) + footer + margins.top() +
+               margins.bottom() + frames;
+    };
+    int height = heightAt(width);
+    // Where the text scrolls, its scroll bar takes room from the columns.
+    if (height > area_.height()) {
+        width = std::min(area_.width(), width + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        height = heightAt(width);
+    }
+    height = std::min(height, area_.height());
     setGeometry(area_.left(), area_.bottom() + 1 - height, width, height);
     const QSize button = close_->sizeHint();
-    close_->setGeometry(width - margins.right() - button.width(), margins.top() - 2, button.width(),
-                        button.height());
+    const int scrollBar =
+        body_->verticalScrollBar()->isVisible() ? body_->verticalScrollBar()->width() : 0;
+    close_->setGeometry(width - margins.right() - scrollBar - button.width(), margins.top() - 2,
+                        button.width(), button.height());
     close_->raise();
 }
 
-// The width of the text without wrapping: its widest row, its columns and the
-// heading's room for the close button included.
-int NotePanel::unwrappedWidth() const {
-    const std::unique_ptr<QTextDocument> unwrapped(body_->document()->clone());
-    unwrapped->setDefaultFont(body_->font());
-    unwrapped->setDocumentMargin(0);
-    unwrapped->setTextWidth(-1);
-    return qCeil(unwrapped->idealWidth());
+// The width of the widest row with columns, laid out without wrapping.
+int NotePanel::columnsWidth() const {
+    qreal widest = 0;
+    for (QTextBlock block = body_->document()->begin(); block.isValid(); block = block.next()) {
+        if (!block.text().contains(QLatin1Char('\t'))) {
+            continue;
+        }
+        QTextLayout row(block.text(), body_->font(), body_->viewport());
+        QTextOption option;
+        option.setTabs(block.blockFormat().tabPositions());
+        option.setWrapMode(QTextOption::NoWrap);
+        row.setTextOption(option);
+        row.beginLayout();
+        const QTextLine line = row.createLine();
+        row.endLayout();
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    return qCeil(widest);
 }
 
 }  // namespace kolva::ui

@@ -45,6 +45,10 @@ public:
 protected:
     bool hasFocusInside() const;
     const QTextEdit* body() const { return body_; }
+    // Puts `footer` beneath the text, where it stays as the text changes;
+    // `field`, in it, takes the keyboard when takeFocus(field) is asked for.
+    void setFooter(QWidget& footer, QWidget& field);
+    void takeFocus(QWidget& into);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -52,12 +56,14 @@ protected:
 private:
     void makeBody();
     void riseToFit();
-    int unwrappedWidth() const;
+    int columnsWidth() const;
 
     QRect area_;
     QString name_;
     QTextEdit* body_ = nullptr;
     QToolButton* close_ = nullptr;
+    QWidget* footer_ = nullptr;
+    QWidget* field_ = nullptr;
     QPointer<QWidget> returnFocusTo_;
 };
 

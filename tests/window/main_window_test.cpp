@@ -1,10 +1,12 @@
 #include "main_window.hpp"
 #include "makeup_panel.hpp"
 #include "note_panel.hpp"
+#include "supply_panel.hpp"
 
 #include <QClipboard>
 #include <QDir>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
@@ -237,6 +239,8 @@ private Q_SLOTS:
         // Shown by hovering, it ends by saying where the commands are.
         QCOMPARE(panel.text(),
                  QStringLiteral("How the estimate is made:\n"
+                                "Supplies that cover it: 150 W at stock speeds, 150 W under a "
+                                "heavy overclock.\n"
                                 "SCSI Card\t\t25 W\n"
                                 "Overhead\t\t35 W\n"
                                 "Stock Speeds\ttotal\t60 W\n"
@@ -319,6 +323,89 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), box);
     }
 
+    // Naming a supply with F2 marks each figure it does not cover and says
+    // how it fares on the help line, in a line that fits it; a rating that is
+    // none changes nothing and the field says why; naming, changing and
+    // removing it are steps to undo; removed, the figures look as before.
+    void namingASupplyMarksTheFiguresItDoesNotCover() {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        for (const auto& [list, entry] :
+             {std::pair(List::ProcessorModel, "Athlon 64 X2 Toledo"),
+              std::pair(List::ProcessorCount, "1"), std::pair(List::MemoryType, "DDR SDRAM"),
+              std::pair(List::MemoryStickCount, "2"),
+              std::pair(List::GraphicsCardModel, "GeForce 7800 GTX"),
+              std::pair(List::GraphicsCardCount, "1"), std::pair(List::OpticalDrive1, "DVDRW"),
+              std::pair(List::HardDrives, "1"), std::pair(List::SystemFans, "2")}) {
+            QVERIFY(pickFromPopup(*window.list(list), QString::fromLatin1(entry)));
+        }
+        QCOMPARE(figuresOf(window).heavy, QStringLiteral("331"));
+        QWidget& figures = *window.figure(0)->parentWidget();
+        const QImage unmarked = figures.grab().toImage();
+        const auto marked = [&] {
+            QString marks;
+            for (std::size_t i = 0; i < 3; ++i) {
+                marks += window.figure(i)->findChild<QWidget*>()->isVisible() ? QLatin1Char('!')
+                                                                              : QLatin1Char('.');
+            }
+            return marks;
+        };
+        const auto name = [&](const QString& typed) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (field == nullptr) {
+                return QStringLiteral("the field has not the keyboard");
+            }
+            const QString shown = field->selectedText();
+            QTest::keyClick(field, Qt::Key_Backspace);
+            QTest::keyClicks(field, typed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            return shown;
+        };
+        const QLabel& help = *window.helpLine();
+        const auto fits = [&] {
+            return help.fontMetrics().horizontalAdvance(help.text()) <= help.contentsRect().width();
+        };
+
+        QCOMPARE(name(QStringLiteral("300")), QString());
+        QCOMPARE(helpOf(window),
+                 QStringLiteral("Your 300 W supply is 1 W short; buy at least 350 W"));
+        QVERIFY(fits());
+        QCOMPARE(marked(), QStringLiteral("!!!"));
+        QVERIFY(window.figure(0)->accessibleDescription().endsWith(
+            QLatin1String("your 300 W supply is 1 W short of it")));
+        QVERIFY(figures.grab().toImage() != unmarked);
+        QCOMPARE(name(QStringLiteral("320")), QStringLiteral("300"));
+        QCOMPARE(helpOf(window),
+                 QStringLiteral("Your 320 W supply is 11 W short of a heavy overclock"));
+        QVERIFY(fits());
+        QCOMPARE(marked(), QStringLiteral("..!"));
+        QCOMPARE(window.figure(0)->accessibleDescription(),
+                 QStringLiteral("Suggested wattage requirement"));
+
+        QCOMPARE(name(QStringLiteral("350.5")), QStringLiteral("320"));
+        QVERIFY(window.supplyPanel()->isVisible());
+        QVERIFY(window.supplyPanel()->text().contains(
+            QLatin1String("Supplies are rated in whole watts, not 350.5 W")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!window.supplyPanel()->isVisible());
+        QCOMPARE(window.model().supply(), std::optional(320));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(marked(), QStringLiteral("!!!"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(marked(), QStringLiteral("..!"));
+        QCOMPARE(name(QString()), QStringLiteral("320"));
+        QCOMPARE(marked(), QStringLiteral("..."));
+        QVERIFY(figures.grab().toImage() == unmarked);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window.model().supply(), std::optional(320));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(window.model().supply(), std::nullopt);
+        QCOMPARE(marked(), QStringLiteral("..."));
+    }
+
     // With every part chosen, each line of the make-up is named by a caption
     // the window shows, alone or followed by its frame's ("Additional PCI
     // Cards"), and the parts come in the window's Tab order.
@@ -369,6 +456,10 @@ private Q_SLOTS:
         const QStringList lines = window.makeUpPanel()->text().split(QLatin1Char('\n'));
         qsizetype at = 0;
         for (const QString& line : lines.mid(1)) {
+            // A sentence alone, such as the sizes that cover the figures, names no part.
+            if (!line.contains(QLatin1Char('\t'))) {
+                continue;
+            }
             const QString name = line.section(QLatin1Char('\t'), 0, 0);
             if (name == QLatin1String("Overhead")) {
                 break;
@@ -408,7 +499,7 @@ private Q_SLOTS:
         }
         QCOMPARE(offered.join(QLatin1String(", ")),
                  QStringLiteral("&Copy Estimate Ctrl+C, &Paste Machine Ctrl+V, &Undo Ctrl+Z, "
-                                "&Redo Ctrl+Shift+Z, &Start Again Ctrl+N, "
+                                "&Redo Ctrl+Shift+Z, &Start Again Ctrl+N, Your &Supply… F2, "
                                 "&How the Estimate Is Made Shift+F1, &Keyboard Shortcuts F1, "
                                 "&Quit Ctrl+Q"));
         close();
