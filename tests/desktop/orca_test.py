@@ -98,9 +98,15 @@ class Orca(unittest.TestCase):
             said = journey.press("Escape")
             self.assertTrue(starts(said, "56k Modem check box checked"), said)
             # Shift+F1 moves into how the estimate is made, read as text line
-            # by line; Escape leaves it for the box again.
+            # by line, the supplies that cover it first; Escape leaves it for
+            # the box again.
             self.assertIn("How the estimate is made:", journey.press("F1", "Shift_L"))
             said = journey.press("Down")
+            self.assertTrue(starts(said, "Supplies that cover it: 150 W at stock speeds"), said)
+            # The sentence wraps in the panel, and the reader reads it as shown.
+            for _ in range(2):
+                if not starts(said, "56k Modem"):
+                    said = journey.press("Down")
             self.assertEqual(len(said), 1, said)
             self.assertTrue(said[0].startswith("56k Modem") and said[0].endswith("4 W"), said)
             said = journey.press("Escape")
