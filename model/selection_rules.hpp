@@ -9,9 +9,7 @@
 
 #include "component_tables.hpp"
 #include "controls.hpp"
-#include "joined.hpp"
 #include "load_sheet.hpp"
-#include "project.hpp"
 
 namespace kolva {
 
@@ -102,13 +100,10 @@ std::span<const Control, kListCount + kBoxCount> readingOrder();
 // The slot value that a count list writes for an entry.
 std::string countValue(const CountRule& rule, std::string_view entry);
 
-// The help line as the window is made ("Kolva 1.0"), and once its load
-// handler has run ("Kolva v1.0").
-inline constexpr std::string_view kBeforeVersion = " ";
-inline constexpr std::string_view kBeforeTaggedVersion = " v";
-inline constexpr std::string_view kHelpAtCreation =
-    Joined<project::kName, kBeforeVersion, project::kShortVersion>::text;
-inline constexpr std::string_view kStartupHelp =
-    Joined<project::kName, kBeforeTaggedVersion, project::kShortVersion>::text;
+// The help line as the window is made, and once its load handler has run:
+// the design's own texts, which stay as they are from release to release;
+// `kolva --version` and the manual page give the release.
+inline constexpr std::string_view kHelpAtCreation = "Kolva 1.0";
+inline constexpr std::string_view kStartupHelp = "Kolva v1.0";
 
 }  // namespace kolva

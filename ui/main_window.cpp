@@ -27,6 +27,7 @@
 #include "makeup_panel.hpp"
 #include "note_panel.hpp"
 #include "picture.hpp"
+#include "project.hpp"
 #include "quit_button.hpp"
 #include "short_mark.hpp"
 #include "supply.hpp"
