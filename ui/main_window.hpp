@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "controls.hpp"
-#include "machine_reader.hpp"
+#include "paste/machine_reader.hpp"
 #include "power_model.hpp"
 #include "window_controls.hpp"
 

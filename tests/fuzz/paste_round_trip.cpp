@@ -3,8 +3,8 @@
 #include <string_view>
 #include <variant>
 
-#include "machine_reader.hpp"
 #include "machine_text.hpp"
+#include "paste/machine_reader.hpp"
 #include "power_model.hpp"
 
 namespace kolva::fuzz {

@@ -1,4 +1,4 @@
-#include "machine_reader.hpp"
+#include "paste/machine_reader.hpp"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "estimate_makeup.hpp"
-#include "machine_reader.hpp"
 #include "machine_text.hpp"
 #include "oracle.hpp"
+#include "paste/machine_reader.hpp"
 #include "power_model.hpp"
 #include "selection_rules.hpp"
 
