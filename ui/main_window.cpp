@@ -205,7 +205,7 @@ void MainWindow::addCommands() {
     const QRect panels = toPixels(kMakeUpArea);
     const QList<QLabel*> figures(controls_.figures.begin(), controls_.figures.end());
     makeUp_ = new MakeUpPanel(*this, panels, figures, [this] { return model_.makeUp(); });
-    pasteNotice_ = new NotePanel(*this, panels, tr("Why the machine was not pasted"));
+    pasteNotice_ = new NotePanel(*this, panels, tr("About the last paste"));
     keys_ = new KeysPanel(*this, panels,
                           {copy, paste, undoStep, redoStep, again, makeUp, keys, menu, quit});
     menu_ = new CommandMenu(*this,
@@ -265,18 +265,25 @@ void MainWindow::pasteMachine() {
     const Machine before = model_.machine();
     model_.apply(pasted.machine);
     record(tr("Paste Machine"), before);
-    say(statesOtherFigures(pasted, model_.estimate())
-            ? tr("Machine pasted; its figures were worked out again")
-            : tr("Machine pasted"));
+    const std::vector<std::string> otherwise = statedOtherwise(pasted, model_);
+    if (otherwise.empty()) {
+        say(tr("Machine pasted"));
+        return;
+    }
+    // What the text states otherwise is named in the paste notice.
+    say(tr("Machine pasted; the watts in the text were worked out again"));
+    QStringList rows;
+    for (const std::string& row : otherwise) {
+        rows.append(QString::fromStdString(row));
+    }
+    pasteNotice_->showText(tr("The machine was pasted; Kolva worked out again the watts that "
+                              "the text states otherwise:"),
+                           rows);
 }
 
 // The brief reason on the help line, the whole one in the paste notice.
 void MainWindow::explainRefusal(const PasteRefusal& refusal) {
-    // A sentence ends with a full stop, unless it ends with "…" already.
-    QString reason = QString::fromStdString(refusal.reason);
-    if (!reason.endsWith(QChar(0x2026))) {
-        reason += QLatin1Char('.');
-    }
+    const QString reason = QString::fromStdString(refusal.reason);
     const QString brief = QString::fromStdString(refusal.brief);
     const QString notPasted = tr("The machine was not pasted; nothing has changed.");
     if (refusal.line == 0) {
@@ -397,7 +404,7 @@ void MainWindow::showModel() {
             box->setChecked(checked);
         }
     }
-    // A refused paste is explained until the window next changes.
+    // What the last paste found is shown until the window next changes.
     pasteNotice_->hide();
     // The make-up is worked out only while it shows, so a pick costs no more.
     makeUp_->refresh();

@@ -1,16 +1,18 @@
 #include "machine_reader.hpp"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdint>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <utility>
 
+#include "line_kinds.hpp"
 #include "machine_text.hpp"
-#include "nearest_names.hpp"
+#include "number_text.hpp"
 #include "part_reader.hpp"
-#include "pasted_lines.hpp"
-#include "pasted_words.hpp"
+#include "power_model.hpp"
+#include "reasons.hpp"
+#include "selection_rules.hpp"
 
 namespace kolva {
 
@@ -18,197 +20,183 @@ namespace {
 
 // Longer than any machine Kolva copies, with every line quoted and spaced.
 constexpr std::size_t kLongestText = std::size_t{16} * 1024;
-constexpr std::string_view kNotAMachine = "The clipboard does not hold a Kolva machine";
-constexpr std::string_view kNoPartShape = R"(Kolva reads a part as "Name: value")";
-constexpr std::string_view kSecondMachine = "a second machine starts here";
-constexpr std::string_view kOneAtATime = "; Kolva pastes one at a time";
 // At most this many characters of a line go into a refusal.
 constexpr std::size_t kQuotedCharacters = 60;
 
-bool isText(std::string_view text) {
-    return std::none_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 && c != '\n' && c != '\r' && c != '\t';
-    });
+// A refusal at `line`; at a line of number 0, of the text as a whole.
+PasteRefusal refusal(const Line& line, Fault fault) {
+    const std::string joined = line.joined ? " " + std::string(kJoined) : "";
+    return {line.number, cut(line.text, kQuotedCharacters), fault.reason + joined,
+            std::move(fault.brief)};
 }
 
-// What a line of pasted text is to Kolva.
-enum class Kind : std::uint8_t {
-    Blank,
-    Title,
-    Part,         // "Name: value" of a part Kolva knows, or the ticked boxes
-    Figure,       // "Stock Speeds: 300 Watts"
-    MakeUp,       // the make-up's heading or one of its rows
-    UnknownPart,  // "Name: value" of a part Kolva does not know
-    Other,
-};
-
-struct Line {
-    Kind kind = Kind::Other;
-    std::string plain;
-    std::string name;   // before the colon, where the line has one
-    std::string value;  // after it
-};
-
-// Whether `name` may name a part: a few words that begin with a letter, not
-// a clause of a sentence.
-bool looksLikeAName(std::string_view name) {
-    constexpr std::size_t kMostWords = 4;
-    return !name.empty() && std::isalpha(static_cast<unsigned char>(name.front())) != 0 &&
-           name.find_first_of(",;!?\"") == std::string_view::npos &&
-           static_cast<std::size_t>(std::count(name.begin(), name.end(), ' ')) < kMostWords;
-}
-
-Kind kindOfNamed(std::string_view name, std::string_view value) {
-    const std::string seen = lowerCase(name);
-    if (seen == vocabulary().ticked || listNamed(name)) {
-        return Kind::Part;
-    }
-    if (figureNamed(name) != nullptr) {
-        return Kind::Figure;
-    }
-    if (seen == vocabulary().overhead) {
-        return Kind::MakeUp;
-    }
-    // A web address is no part: "https://…".
-    return looksLikeAName(name) && !value.empty() && !value.starts_with("//") ? Kind::UnknownPart
-                                                                              : Kind::Other;
-}
-
-// A make-up row as Kolva 1.0 copied it, its columns apart: "CPU   2 × 89 W   178 W".
-bool isMakeUpRow(const std::string& seen) {
-    const std::vector<std::string>& names = vocabulary().makeUpNames;
-    return endsInWatts(seen) && std::any_of(names.begin(), names.end(), [&](const auto& name) {
-               return seen.starts_with(name + " ");
-           });
-}
-
-Line lineOf(std::string plain) {
-    const Vocabulary& words = vocabulary();
-    Line line{Kind::Blank, std::move(plain), {}, {}};
-    const std::string seen = lowerCase(line.plain);
-    const auto colon = line.plain.find(':');
-    if (seen.empty()) {
-        return line;
-    }
-    if (seen.starts_with(words.title)) {
-        line.kind = Kind::Title;
-    } else if (seen == words.makeUpHeading || seen + ":" == words.makeUpHeading ||
-               seen == words.nothingCounts) {
-        line.kind = Kind::MakeUp;
-    } else if (colon != std::string::npos) {
-        line.name = trimmed(std::string_view(line.plain).substr(0, colon));
-        line.value = trimmed(std::string_view(line.plain).substr(colon + 1));
-        line.kind = kindOfNamed(line.name, line.value);
-    } else {
-        line.kind = isMakeUpRow(seen) ? Kind::MakeUp : Kind::Other;
-    }
-    return line;
-}
-
-PasteRefusal notAMachine() {
-    return {0, {}, std::string(kNotAMachine), std::string(kNotAMachine)};
-}
-
-bool isKolvas(Kind kind) {
-    return kind == Kind::Title || kind == Kind::Part || kind == Kind::Figure ||
-           kind == Kind::MakeUp;
-}
-
-// The first number of a figure line's value: "300" of "300 Watts (…)".
-std::string figureText(std::string_view value) {
-    const std::size_t digits = std::min(value.find_first_not_of("0123456789"), value.size());
-    return std::string(digits == 0 ? value : value.substr(0, digits));
-}
-
-// Reads the lines of a text that holds a machine, in order; the first line
-// that cannot be read stops it.
+// Reads the lines of a text, in order; the first that cannot be read stops it.
 class BlockReader {
 public:
-    explicit BlockReader(const std::vector<Line>& lines) : lines_(lines) {
-        const auto kolvas = [](const Line& line) { return isKolvas(line.kind); };
-        first_ = static_cast<std::size_t>(std::find_if(lines.begin(), lines.end(), kolvas) -
-                                          lines.begin());
-        last_ =
-            lines.size() - static_cast<std::size_t>(
-                               std::find_if(lines.rbegin(), lines.rend(), kolvas) - lines.rbegin());
-    }
+    explicit BlockReader(std::vector<Line> lines) : lines_(std::move(lines)) {}
 
     std::variant<PastedMachine, PasteRefusal> read() {
-        for (std::size_t i = 0; i < lines_.size(); ++i) {
-            if (MaybeFault fault = readLine(i + 1, lines_[i], i >= first_ && i < last_)) {
-                return refusal(i + 1, std::move(*fault));
+        const auto kolvas = [](const Line& line) { return line.kolvas; };
+        const auto first = std::find_if(lines_.begin(), lines_.end(), kolvas) - lines_.begin();
+        const auto last = lines_.rend() - std::find_if(lines_.rbegin(), lines_.rend(), kolvas);
+        const Line* previous = nullptr;
+        for (std::ptrdiff_t at = 0; at < std::ssize(lines_); ++at) {
+            const Line& line = lines_[static_cast<std::size_t>(at)];
+            // A line of Kolva's twice running, a slip of copying, is read once.
+            const bool again = previous != nullptr && key(previous->text) == key(line.text);
+            previous = line.kolvas ? &line : previous;
+            if (MaybeFault fault =
+                    again ? std::nullopt : readLine(line, at >= first && at < last)) {
+                return refusal(line, std::move(*fault));
             }
         }
-        if (auto fault = parts_.deviceWithoutBus()) {
-            return refusal(fault->first, std::move(fault->second));
+        // A title, figures or a supply alone are no machine: its parts must be told.
+        if (std::ranges::none_of(lines_, &Line::tellsParts)) {
+            return refusal(Line{}, faultOf(kNotAMachine));
         }
-        pasted_.machine = parts_.machine();
-        return pasted_;
+        PastedMachine pasted{{}, std::move(stated_)};
+        Machine& machine = pasted.machine;
+        // Each part chooses its own lists and boxes, which no other part does.
+        for (const auto& [line, chosen] : parts_) {
+            std::ranges::transform(machine.counted, chosen.counted, machine.counted.begin(),
+                                   std::plus{});
+            std::ranges::transform(machine.ticked, chosen.ticked, machine.ticked.begin(),
+                                   std::logical_or{});
+        }
+        machine.shown = machine.counted;
+        // A device list needs its bus box ticked, or the window would not offer it.
+        for (std::size_t i = 0; i < kBoxCount; ++i) {
+            const auto* bus = std::get_if<BusBox>(&ruleFor(static_cast<Box>(i)).kind);
+            const std::size_t devices = bus == nullptr ? 0 : indexOf(bus->devices);
+            if (bus != nullptr && !machine.ticked[i] && machine.counted[devices] != 0) {
+                const auto part = std::ranges::find_if(
+                    parts_, [&](const auto& read) { return read.second.counted[devices] != 0; });
+                return refusal(
+                    *part->first,
+                    faultOf(kDevicesWithoutBus, {ruleFor(bus->devices).name, names().boxes[i]}));
+            }
+        }
+        machine.supply = supply_;
+        return pasted;
     }
 
 private:
-    MaybeFault readLine(std::size_t number, const Line& line, bool inBlock) {
+    MaybeFault readLine(const Line& line, bool inBlock) {
         switch (line.kind) {
             case Kind::Title:
-                if (std::exchange(titled_, true)) {
-                    return PasteFault{std::string(kSecondMachine) + std::string(kOneAtATime),
-                                      std::string(kSecondMachine)};
-                }
-                return std::nullopt;
+                return std::exchange(titled_, true) ? MaybeFault(faultOf(kSecondMachine))
+                                                    : std::nullopt;
             case Kind::Part:
-                return parts_.read(number, line.name, line.value);
+            case Kind::Ticked:
+                return readPartLine(line);
             case Kind::Figure:
-                pasted_.stated.push_back({figureNamed(line.name), figureText(line.value)});
+            case Kind::Overhead: {
+                // What the line states, without how a figure was rounded.
+                stated_.push_back(
+                    {std::string(*statedNamed(line.name)),
+                     std::string(trimmed(line.value.substr(0, line.value.find('('))))});
                 return std::nullopt;
-            case Kind::UnknownPart:
-                return naming("Kolva knows no part", line.name,
-                              "; it knows " + nearestNames(line.name, vocabulary().partNames));
-            case Kind::Other:
-                return inBlock ? MaybeFault(plainly(std::string(kNoPartShape))) : std::nullopt;
-            case Kind::Blank:
-            case Kind::MakeUp:
+            }
+            case Kind::Supply:
+                return readSupply(line, inBlock);
+            case Kind::Named:
+                return inBlock
+                           ? MaybeFault(faultOf(
+                                 kUnknownPart, {line.name, nearestNames(line.name, names().parts)}))
+                           : std::nullopt;
+            case Kind::Prose:
+                return inBlock ? MaybeFault(faultOf(kNotAPart)) : std::nullopt;
+            default:  // wrappers, blank lines and Kolva's lines that state nothing to read
                 return std::nullopt;
+        }
+    }
+
+    // A part named twice must be named alike.
+    MaybeFault readPartLine(const Line& line) {
+        Machine chosen;
+        if (MaybeFault fault = readPart(line, chosen, stated_)) {
+            return fault;
+        }
+        const auto earlier = std::ranges::find_if(
+            parts_, [&](const auto& part) { return key(part.first->name) == key(line.name); });
+        if (earlier == parts_.end()) {
+            parts_.emplace_back(&line, chosen);
+        } else if (earlier->second != chosen) {
+            return faultOf(kNamedOtherwise, {line.name, std::to_string(earlier->first->number)});
         }
         return std::nullopt;
     }
 
-    PasteRefusal refusal(std::size_t number, PasteFault fault) const {
-        return {number, cut(lines_[number - 1].plain, kQuotedCharacters), std::move(fault.reason),
-                std::move(fault.brief)};
+    // A supply is read wherever it stands; inside the block, it needs its rating.
+    MaybeFault readSupply(const Line& line, bool inBlock) {
+        const std::optional<double> rating = ratingIn(line.text);
+        if (!rating) {
+            return inBlock ? MaybeFault(faultOf(kNoRating)) : std::nullopt;
+        }
+        if (*rating < kLeastRating || *rating > kMostRating) {
+            return faultOf(kRatingOutOfRange,
+                           {toText(kLeastRating), toText(kMostRating), toText(*rating)});
+        }
+        if (supply_ && *supply_ != *rating) {
+            return faultOf(kOtherRating,
+                           {std::to_string(supplyLine_), toText(*supply_), toText(*rating)});
+        }
+        supply_ = static_cast<int>(*rating);
+        supplyLine_ = line.number;
+        return std::nullopt;
     }
 
-    const std::vector<Line>& lines_;
-    std::size_t first_ = 0;
-    std::size_t last_ = 0;
+    std::vector<Line> lines_;
     bool titled_ = false;
-    PartReader parts_;
-    PastedMachine pasted_;
+    std::optional<int> supply_;
+    std::size_t supplyLine_ = 0;
+    std::vector<std::pair<const Line*, Machine>> parts_;
+    std::vector<StatedWatts> stated_;
 };
+
+// The numbers in `text`, in order: 2, 85 and 170 in "2 × 85 W = 170 W".
+std::vector<double> numbersIn(std::string_view text) {
+    std::vector<double> numbers;
+    for (auto at = text.find_first_of("0123456789"); at != std::string_view::npos;
+         at = text.find_first_of("0123456789", at)) {
+        const auto end = std::min(text.find_first_not_of(".0123456789", at), text.size());
+        numbers.push_back(toNumber(text.substr(at, end - at)));
+        at = end;
+    }
+    return numbers;
+}
 
 }  // namespace
 
 std::variant<PastedMachine, PasteRefusal> readMachine(std::string_view text) {
-    if (text.size() > kLongestText || !isText(text)) {
-        return notAMachine();
+    const bool binary = std::ranges::any_of(text, [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\r' && c != '\t';
+    });
+    if (text.size() > kLongestText || binary) {
+        return refusal(Line{}, faultOf(kNotAMachine));
     }
-    std::vector<Line> lines;
-    for (std::string& plain : plainLinesOf(text)) {
-        lines.push_back(lineOf(std::move(plain)));
-    }
-    // A text is a machine once it has Kolva's title or one part Kolva knows.
-    if (std::none_of(lines.begin(), lines.end(), [](const Line& line) {
-            return line.kind == Kind::Title || line.kind == Kind::Part;
-        })) {
-        return notAMachine();
-    }
-    return BlockReader(lines).read();
+    return BlockReader(linesOf(text)).read();
 }
 
-bool statesOtherFigures(const PastedMachine& pasted, const Estimate& worked) {
-    return std::any_of(pasted.stated.begin(), pasted.stated.end(), [&](const StatedFigure& stated) {
-        return worked.*stated.figure != stated.text;
-    });
+std::vector<std::string> statedOtherwise(const PastedMachine& pasted, const PowerModel& model) {
+    // The watts as Kolva states them in its own copy of the machine.
+    const auto copied = readMachine(machineText(model));
+    const std::vector<StatedWatts> own = std::holds_alternative<PastedMachine>(copied)
+                                             ? std::get<PastedMachine>(copied).stated
+                                             : std::vector<StatedWatts>();
+    std::vector<std::string> otherwise;
+    for (const StatedWatts& stated : pasted.stated) {
+        const auto worked = std::ranges::find(own, stated.what, &StatedWatts::what);
+        const std::string here = worked == own.end() ? std::string(kNoWatts) : worked->text;
+        const std::vector<double> claimed = numbersIn(stated.text);
+        const std::vector<double> numbers = numbersIn(here);
+        // "(80 W)" says as much as "(1 × 80 W = 80 W)".
+        if (claimed != numbers && (claimed.size() != 1 || claimed.front() != numbers.back())) {
+            otherwise.push_back(stated.what + ": " + stated.text + " in the text, " + here +
+                                " here");
+        }
+    }
+    return otherwise;
 }
 
 }  // namespace kolva

@@ -1,236 +1,148 @@
 #include "part_reader.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
-#include "keyed_table.hpp"
 #include "machine_text.hpp"
-#include "nearest_names.hpp"
 #include "number_text.hpp"
-#include "pasted_lines.hpp"
-#include "pasted_words.hpp"
 #include "selection_rules.hpp"
 
 namespace kolva {
 
 namespace {
 
-constexpr std::string_view kTimes = "×";
-// At most this many characters of what was written go into a brief reason.
-constexpr std::size_t kBriefCharacters = 12;
-
-// What each list chooses, in the words of a reason: a model list's kind of
-// part, a count list's units.
-constexpr std::array<KeyedText<List>, kListCount> kChoices = {{
-    {List::ProcessorModel, "processor"},
-    {List::ProcessorCount, "processors"},
-    {List::HardDrives, "hard drives"},
-    {List::MemoryStickCount, "sticks"},
-    {List::MemoryType, "memory type"},
-    {List::GraphicsCardModel, "graphics card"},
-    {List::GraphicsCardCount, "graphics cards"},
-    {List::OpticalDrive2, "optical drive"},
-    {List::SystemFans, "fans"},
-    {List::CaseLights, "lights"},
-    {List::OpticalDrive1, "optical drive"},
-    {List::TecWatts, "TEC watts"},
-    {List::CardReaders, "card readers"},
-    {List::FloppyDrives, "drives"},
-    {List::UsbDevices, "devices"},
-    {List::FirewireDevices, "devices"},
-    {List::OtherPciCards, "cards"},
-}};
-static_assert(inKeyOrder(kChoices, &KeyedText<List>::key));
-
+// What a list chooses, in the words of a reason, from what the window says
+// it chooses: "processor" for "Processor model", "optical drive" for
+// "Optical drive 1", "hard drives" for "Number of hard drives".
 std::string choiceOf(List list) {
-    return std::string(kChoices[indexOf(list)].text);
+    constexpr std::string_view kNumberOf = "Number of ";
+    const std::string_view purpose = ruleFor(list).purpose;
+    if (purpose.starts_with(kNumberOf)) {
+        return std::string(purpose.substr(kNumberOf.size()));
+    }
+    std::string words(purpose.substr(
+        0, std::min(purpose.find(" model"), purpose.find_last_not_of(" 0123456789") + 1)));
+    if (std::islower(static_cast<unsigned char>(words[1])) != 0) {
+        words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[0])));
+    }
+    return words;
 }
 
 // What a count list offers, in words: "0 to 12 hard drives", "0 to 990
 // TEC watts in steps of 10", "0, 1, 2, 4 or 8 processors".
 std::string offered(List list) {
     const std::vector<std::string>& entries = entriesOf(list);
-    const std::string units = choiceOf(list);
     const double step = toNumber(entries[1]) - toNumber(entries[0]);
     bool even = true;
+    std::string all = entries.front();
     for (std::size_t i = 1; i < entries.size(); ++i) {
         even = even && toNumber(entries[i]) - toNumber(entries[i - 1]) == step;
+        all += (i + 1 < entries.size() ? ", " : " or ") + entries[i];
     }
-    if (even) {
-        return entries.front() + " to " + entries.back() + " " + units +
-               (step == 1 ? "" : " in steps of " + toText(step));
-    }
-    std::string all = entries.front();
-    for (std::size_t i = 1; i + 1 < entries.size(); ++i) {
-        all += ", " + entries[i];
-    }
-    return all + " or " + entries.back() + " " + units;
+    const std::string units = " " + choiceOf(list);
+    return !even ? all + units
+                 : entries.front() + " to " + entries.back() + units +
+                       (step == 1 ? "" : " in steps of " + toText(step));
 }
 
-// The count list of the group whose model list is `modelList`.
-List countListOf(List modelList) {
-    const Group& group = *ruleFor(modelList).group;
-    for (std::size_t i = 0; i < kListCount; ++i) {
-        const ListRule& rule = ruleFor(static_cast<List>(i));
-        if (rule.group && rule.group->total == group.total && rule.slot == group.count) {
-            return rule.list;
+// `text` apart from the brackets it ends with: "2 × Opteron" and "2 × 85 W =
+// 170 W" of "2 × Opteron (2 × 85 W = 170 W)". Brackets after a part that
+// hold no watts hold a note: "(a model counts once its number is chosen)".
+std::pair<std::string_view, std::string_view> bracketed(std::string_view text) {
+    const auto open = text.rfind('(');
+    if (!text.ends_with(')') || open == std::string_view::npos) {
+        return {text, {}};
+    }
+    return {trimmed(text.substr(0, open)), text.substr(open + 1, text.size() - open - 2)};
+}
+
+// Chooses the entry of `list` that `value` names and that counts, or says why not.
+MaybeFault readList(Machine& into, List list, std::string_view value) {
+    const std::vector<std::string>& entries = entriesOf(list);
+    const auto* lookup = std::get_if<LookupRule>(&ruleFor(list).write);
+    // A model list's first entry asks for a choice; a count's is "0".
+    const auto entry =
+        std::find_if(entries.begin() + (lookup != nullptr ? 1 : 0), entries.end(),
+                     [&](const std::string& e) { return !value.empty() && key(e) == key(value); });
+    const auto index = static_cast<std::size_t>(entry - entries.begin());
+    if (entry != entries.end() &&
+        (lookup == nullptr || lookup->table[index].watts.value_or("0") != "0")) {
+        into.choose(list, static_cast<int>(index));
+        return std::nullopt;
+    }
+    if (lookup == nullptr) {
+        return faultOf(kNotCounted, {offered(list), value});
+    }
+    // The entries to choose from: neither a blank nor a maker's heading.
+    std::vector<std::string_view> choosable;
+    for (const TableRow& row : lookup->table.subspan(1)) {
+        if (row.watts.value_or("0") != "0") {
+            choosable.push_back(trimmed(row.text));
         }
     }
-    return modelList;
+    const std::string nearest = nearestNames(value, choosable);
+    if (value.empty()) {
+        return faultOf(kNoEntry, {choiceOf(list), nearest});
+    }
+    return entry == entries.end() ? faultOf(kUnknownEntry, {choiceOf(list), value, nearest})
+                                  : faultOf(kMakersHeading, {value, choiceOf(list), nearest});
 }
 
-// `value` without `suffix` at its end, letter case aside.
-std::string_view withoutEnd(std::string_view value, std::string_view suffix) {
-    if (value.size() >= suffix.size() &&
-        lowerCase(value.substr(value.size() - suffix.size())) == suffix) {
-        value.remove_suffix(suffix.size());
+// "2 × Opteron", with "x", "X" or "*" for "×" or none; or the number alone.
+MaybeFault readGroup(Machine& into, List modelList, std::string_view value) {
+    const Group& group = *ruleFor(modelList).group;
+    List countList = modelList;
+    for (std::size_t i = 0; i < kListCount; ++i) {
+        const ListRule& rule = ruleFor(static_cast<List>(i));
+        countList = rule.group && rule.group->total == group.total && rule.slot == group.count
+                        ? rule.list
+                        : countList;
     }
-    return trimmed(value);
+    const std::size_t digits = std::min(value.find_first_not_of("0123456789"), value.size());
+    if (digits == 0) {
+        return faultOf(kNumberMissing, {choiceOf(countList), offered(countList), value});
+    }
+    std::string_view model = trimmed(value.substr(digits));
+    for (const std::string_view sign : {"\u00d7", "x", "X", "*"}) {
+        model = trimmed(model.starts_with(sign) ? model.substr(sign.size()) : model);
+    }
+    MaybeFault fault = readList(into, countList, value.substr(0, digits));
+    return fault || model.empty() ? fault : readList(into, modelList, model);
+}
+
+MaybeFault readTicked(Machine& into, std::string_view value, std::vector<StatedWatts>& stated) {
+    const std::vector<std::string_view>& captions = names().boxes;
+    while (!value.empty()) {
+        const auto comma = value.find(',');
+        const auto [caption, watts] = bracketed(trimmed(value.substr(0, comma)));
+        value = comma == std::string_view::npos ? std::string_view() : value.substr(comma + 1);
+        const auto box = std::ranges::find(captions, key(caption), key);
+        if (box == captions.end()) {
+            return faultOf(kUnknownBox, {caption, nearestNames(caption, captions)});
+        }
+        into.ticked[static_cast<std::size_t>(box - captions.begin())] = true;
+        if (endsInWatts(watts)) {
+            stated.push_back({std::string(*box), std::string(watts)});
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
-PasteFault plainly(const std::string& reason) {
-    return {reason, reason};
-}
-
-PasteFault naming(const std::string& lead, std::string_view written, const std::string& rest) {
-    return {lead + " \"" + std::string(written) + "\"" + rest,
-            lead + " \"" + cut(written, kBriefCharacters) + "\""};
-}
-
-std::string cut(std::string_view text, std::size_t characters) {
-    std::size_t seen = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const bool starts = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
-        if (starts && seen++ == characters) {
-            return std::string(text.substr(0, at)) + "…";
-        }
-    }
-    return std::string(text);
-}
-
-MaybeFault PartReader::read(std::size_t number, std::string_view name, std::string_view value) {
-    const std::optional<List> list = listNamed(name);
-    if (MaybeFault twice = once(list ? ruleFor(*list).name : kTickedName)) {
-        return twice;
-    }
+MaybeFault readPart(const Line& line, Machine& chosen, std::vector<StatedWatts>& stated) {
+    const std::optional<List> list = listNamed(line.name);
+    const auto [value, watts] = bracketed(line.value);
     if (!list) {
-        return readTicked(value);
+        return readTicked(chosen, line.value, stated);
     }
-    lineOf_[indexOf(*list)] = number;
-    value = withoutWatts(value);
-    return ruleFor(*list).group ? readGroup(*list, value) : readList(*list, value);
-}
-
-std::optional<std::pair<std::size_t, PasteFault>> PartReader::deviceWithoutBus() const {
-    for (std::size_t i = 0; i < kBoxCount; ++i) {
-        const BoxRule& rule = ruleFor(static_cast<Box>(i));
-        const auto* bus = std::get_if<BusBox>(&rule.kind);
-        if (bus != nullptr && !machine_.ticked[i] && machine_.counted[indexOf(bus->devices)] != 0) {
-            return std::pair(lineOf_[indexOf(bus->devices)],
-                             plainly(std::string(ruleFor(bus->devices).name) + " need \"" +
-                                     std::string(rule.caption) + "\" ticked"));
-        }
+    MaybeFault fault =
+        ruleFor(*list).group ? readGroup(chosen, *list, value) : readList(chosen, *list, value);
+    if (!fault && endsInWatts(watts)) {
+        stated.push_back({std::string(ruleFor(*list).name), std::string(watts)});
     }
-    return std::nullopt;
-}
-
-// Nothing the first time a part is named; why not, after that.
-MaybeFault PartReader::once(std::string_view name) {
-    if (std::find(seen_.begin(), seen_.end(), name) != seen_.end()) {
-        return plainly("\"" + std::string(name) + "\" is named twice");
-    }
-    seen_.push_back(name);
-    return std::nullopt;
-}
-
-// The entry of `list` that shows `value` and counts, or why there is none.
-MaybeFault PartReader::readList(List list, std::string_view value) {
-    const std::vector<std::string>& entries = vocabulary().entries[indexOf(list)];
-    const ListRule& rule = ruleFor(list);
-    const auto* lookup = std::get_if<LookupRule>(&rule.write);
-    const std::string seen = lowerCase(value);
-    // A model list's first entry asks for a choice; a count's is "0".
-    const auto first = entries.begin() + (lookup != nullptr ? 1 : 0);
-    const auto entry = std::find(first, entries.end(), seen);
-    const auto nearest = [&] { return nearestNames(value, vocabulary().choosable[indexOf(list)]); };
-    if (entry == entries.end() || seen.empty()) {
-        if (lookup == nullptr) {
-            return PasteFault{
-                "Kolva counts " + offered(list) + ", not \"" + std::string(value) + "\"",
-                "Kolva counts " + offered(list)};
-        }
-        if (seen.empty()) {
-            return PasteFault{"it names no " + choiceOf(list) + "; Kolva lists " + nearest(),
-                              "it names no " + choiceOf(list)};
-        }
-        return naming("Kolva lists no " + choiceOf(list), value, "; it lists " + nearest());
-    }
-    const auto index = static_cast<std::size_t>(entry - entries.begin());
-    if (lookup != nullptr) {
-        const auto watts = lookup->table[index].watts;
-        if (!watts || *watts == "0") {
-            return naming(
-                "Kolva lists", value,
-                " as a maker's heading, not a " + choiceOf(list) + "; it lists " + nearest());
-        }
-    }
-    machine_.choose(list, static_cast<int>(index));
-    return std::nullopt;
-}
-
-// "2 × Opteron", with "x" or "*" for "×" and a note where one of the two
-// does not count yet; or the number alone.
-MaybeFault PartReader::readGroup(List modelList, std::string_view value) {
-    const List countList = countListOf(modelList);
-    for (const std::string& waits : vocabulary().waiting) {
-        value = withoutEnd(value, waits);
-    }
-    const std::size_t digits = std::min(value.find_first_not_of("0123456789"), value.size());
-    if (digits == 0) {
-        const std::string missing = "the number of " + choiceOf(countList) + " is missing";
-        return PasteFault{
-            missing + " before \"" + std::string(value) + "\"; Kolva counts " + offered(countList),
-            missing};
-    }
-    if (MaybeFault fault = readList(countList, value.substr(0, digits))) {
-        return fault;
-    }
-    const std::string_view model = trimmed(value.substr(digits));
-    if (model.empty()) {
-        return std::nullopt;
-    }
-    for (const std::string_view sign :
-         {kTimes, std::string_view("x"), std::string_view("X"), std::string_view("*")}) {
-        if (model.starts_with(sign)) {
-            return readList(modelList, trimmed(model.substr(sign.size())));
-        }
-    }
-    const std::string example = std::string(value.substr(0, digits)) + " × " + std::string(model);
-    return PasteFault{"put \"×\" between the number and the " + choiceOf(modelList) + ", as in \"" +
-                          example + "\"",
-                      "put \"×\" between the number and the " + choiceOf(modelList)};
-}
-
-MaybeFault PartReader::readTicked(std::string_view value) {
-    const std::vector<std::string_view>& captions = vocabulary().captions;
-    while (!value.empty()) {
-        const auto comma = value.find(',');
-        const std::string_view caption = withoutWatts(trimmed(value.substr(0, comma)));
-        value = comma == std::string_view::npos ? std::string_view() : value.substr(comma + 1);
-        const auto box = std::find_if(captions.begin(), captions.end(), [&](auto known) {
-            return lowerCase(known) == lowerCase(caption);
-        });
-        if (box == captions.end()) {
-            return naming("Kolva knows no box", caption,
-                          "; it knows " + nearestNames(caption, captions));
-        }
-        const auto index = static_cast<std::size_t>(box - captions.begin());
-        if (std::exchange(machine_.ticked[index], true)) {
-            return plainly("\"" + std::string(*box) + "\" is ticked twice");
-        }
-    }
-    return std::nullopt;
+    return fault;
 }
 
 }  // namespace kolva
