@@ -85,7 +85,8 @@ std::string_view unwrapped(std::string_view line) {
 std::pair<std::string, bool> plainLine(std::string_view line) {
     std::string text(line);
     for (const auto& [shown, meant] : kGarbled) {
-        for (auto at = text.find(shown); at != std::string::npos; at = text.find(shown, at)) {
+        for (auto at = text.find(shown); at != std::string::npos;
+             at = text.find(shown, at + meant.size())) {
             text.replace(at, shown.size(), meant);
         }
     }

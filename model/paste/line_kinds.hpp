@@ -42,14 +42,13 @@ struct Line {
     bool tellsParts = false;
 };
 
-// The lines of `text`, split at its line breaks, whichever they are, as Kolva
-// reads them: without the quote markers ("> "), bullets ("- ", "* ", "• ")
-// and wrappers ("```", "[code]", "[quote=…]", "<pre>" and their closing forms)
-// that mail, forums, chat and Markdown put around text; with "×" and the
-// no-break space mended where UTF-8 was read as Windows-1252 ("Ã—"); with every
-// run of spaces one space. Where a chat box joined several of Kolva's lines
-// into one, they are read apart: cut before each of Kolva's names that a
-// colon follows ("CPU:", "Supply:"), before its title and its own sentence.
+// The lines of `text` as Kolva reads them: without the quote markers ("> "),
+// bullets ("- ", "• ") and wrappers ("```", "[code]", "[quote=…]", "<pre>"
+// and their closing forms) that mail, forums and Markdown put around text;
+// with "×" mended where UTF-8 was read as Windows-1252 ("Ã—"), and every run
+// of spaces one space. Where a chat box joined Kolva's lines into one, they
+// are read apart: cut before each of Kolva's names that a colon follows
+// ("CPU:", "Supply:"), before its title and before its own sentence.
 std::vector<Line> linesOf(std::string_view text);
 
 // Kolva's names, as a copied machine writes them: the parts' (a counted

@@ -37,12 +37,10 @@ struct PastedMachine {
 };
 
 // Reads the machine that a text copied from Kolva holds, wherever it stands
-// in what people post: among prose, quoted, wrapped, bulleted, in any order
-// and letter case, its lines joined into one or not, with or without its
-// title, and with the power supply it runs on named anywhere ("PSU: 380 W").
-// Its block runs from the first line of Kolva's own to the last; every line
-// inside it must be Kolva's, blank or a supply. Whole or not at all: a text
-// with a line Kolva cannot read, or that tells no parts, gives only why.
+// in what people post, and the power supply it names ("PSU: 380 W"). Its
+// block runs from the first line of Kolva's own to the last; every line
+// inside must be Kolva's, blank or a supply. Whole or not at all: a text with
+// a line Kolva cannot read, or that tells no parts, gives only why.
 std::variant<PastedMachine, PasteRefusal> readMachine(std::string_view text);
 
 // Each of the watts that the pasted text states otherwise than Kolva does for
