@@ -49,7 +49,7 @@ run: deps build/build.ninja
 	@scripts/build build --target kolva
 	@build/app/kolva
 
-SOURCES := $(wildcard model/*.?pp ui/*.?pp app/*.?pp tests/*/*.?pp)
+SOURCES := $(wildcard model/*.?pp model/*/*.?pp ui/*.?pp app/*.?pp tests/*/*.?pp)
 
 # clang-tidy over the project's own code; runs again only when a source changes.
 build/tidy.stamp: $(SOURCES) .clang-tidy | build

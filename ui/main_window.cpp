@@ -22,10 +22,10 @@
 #include "keys_panel.hpp"
 #include "list_popup.hpp"
 #include "look.hpp"
-#include "machine_reader.hpp"
 #include "machine_text.hpp"
 #include "makeup_panel.hpp"
 #include "note_panel.hpp"
+#include "paste/machine_reader.hpp"
 #include "picture.hpp"
 #include "project.hpp"
 #include "quit_button.hpp"
@@ -193,7 +193,7 @@ void MainWindow::addCommands() {
         *this, panels, figures, [this] { return model_.makeUp(); },
         tr("%1 lists every key; a right-click opens the menu.")
             .arg(keysOf(*commandDoing(commands_, &MainWindow::showKeys))));
-    pasteNotice_ = new NotePanel(*this, panels, tr("Why the machine was not pasted"));
+    pasteNotice_ = new NotePanel(*this, panels, tr("About the last paste"));
     keys_ = new KeysPanel(*this, panels, commands_);
     supply_ = new SupplyPanel(*this, panels);
     connect(supply_, &SupplyPanel::named, this, &MainWindow::nameSupply);
@@ -251,18 +251,26 @@ void MainWindow::pasteMachine() {
     const Machine before = model_.machine();
     model_.apply(pasted.machine);
     history_.changed(stepName(&MainWindow::pasteMachine), before, model_.machine());
-    say(statesOtherFigures(pasted, model_.estimate())
-            ? tr("Machine pasted; its figures were worked out again")
-            : tr("Machine pasted"));
+    const std::vector<std::string> otherwise = statedOtherwise(pasted, model_);
+    if (otherwise.empty()) {
+        say(tr("Machine pasted"));
+        return;
+    }
+    // What the text states otherwise is named in the paste notice.
+    say(tr("Machine pasted; the watts in the text were worked out again"));
+    QStringList rows;
+    for (const std::string& row : otherwise) {
+        rows.append(QString::fromStdString(row));
+    }
+    pasteNotice_->showText(tr("The machine was pasted; Kolva worked out again the watts that "
+                              "the text states otherwise:"),
+                           rows);
+    pasteNotice_->takeFocus();
 }
 
 // The brief reason on the help line, the whole one in the paste notice.
 void MainWindow::explainRefusal(const PasteRefusal& refusal) {
-    // A sentence ends with a full stop, unless it ends with "…" already.
-    QString reason = QString::fromStdString(refusal.reason);
-    if (!reason.endsWith(QChar(0x2026))) {
-        reason += QLatin1Char('.');
-    }
+    const QString reason = QString::fromStdString(refusal.reason);
     const QString brief = QString::fromStdString(refusal.brief);
     const QString notPasted = tr("The machine was not pasted; nothing has changed.");
     if (refusal.line == 0) {
@@ -408,7 +416,7 @@ void MainWindow::showModel() {
             box->setChecked(checked);
         }
     }
-    // A refused paste is explained until the window next changes.
+    // What the last paste found is shown until the window next changes.
     pasteNotice_->dismiss();
     // The make-up is worked out only while it shows, so a pick costs no more.
     makeUp_->refresh();

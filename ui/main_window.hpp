@@ -4,7 +4,7 @@
 
 #include "controls.hpp"
 #include "history.hpp"
-#include "machine_reader.hpp"
+#include "paste/machine_reader.hpp"
 #include "power_model.hpp"
 #include "window_controls.hpp"
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <variant>
 
-#include "machine_reader.hpp"
 #include "machine_text.hpp"
+#include "paste/machine_reader.hpp"
 #include "power_model.hpp"
 
 namespace kolva::fuzz {
@@ -29,8 +29,8 @@ std::optional<std::string> pasteFault(std::span<const std::uint8_t> text) {
     if (machineText(pasted) != copied) {
         return "a copy that pastes as another machine:\n" + copied;
     }
-    if (statesOtherFigures(std::get<PastedMachine>(again), pasted.estimate())) {
-        return "a copy whose own figures are not its machine's:\n" + copied;
+    if (!statedOtherwise(std::get<PastedMachine>(again), pasted).empty()) {
+        return "a copy that states other watts than its machine's:\n" + copied;
     }
     return std::nullopt;
 }

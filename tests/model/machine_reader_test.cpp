@@ -1,9 +1,10 @@
-#include "machine_reader.hpp"
+#include "paste/machine_reader.hpp"
 
 #include <gtest/gtest.h>
 
 #include "case_name.hpp"
 #include "pasted_texts.hpp"
+#include "power_model.hpp"
 
 namespace kolva {
 namespace oracle {
@@ -14,6 +15,7 @@ namespace {
 
 using oracle::ForgivenText;
 using oracle::RefusedText;
+using oracle::StatedText;
 using testing_support::CaseName;
 
 class RefusedTextTest : public testing::TestWithParam<RefusedText> {};
@@ -47,6 +49,22 @@ TEST_P(ForgivenTextTest, PastesAsTheMachineCopied) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paste, ForgivenTextTest, testing::ValuesIn(oracle::forgivenTexts()),
+                         CaseName());
+
+class StatedTextTest : public testing::TestWithParam<StatedText> {};
+
+// Each of the watts that a text states otherwise than Kolva works them out
+// is named with both numbers; the watts Kolva states itself, in any form it
+// has copied them, are not.
+TEST_P(StatedTextTest, NamesTheWattsWorkedOutOtherwise) {
+    const auto read = readMachine(GetParam().text);
+    ASSERT_TRUE(std::holds_alternative<PastedMachine>(read)) << std::get<PasteRefusal>(read).reason;
+    PowerModel model;
+    model.apply(std::get<PastedMachine>(read).machine);
+    EXPECT_EQ(statedOtherwise(std::get<PastedMachine>(read), model), GetParam().said);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paste, StatedTextTest, testing::ValuesIn(oracle::statedTexts()),
                          CaseName());
 
 // A refusal quotes the line it stumbled on, cut whole characters short.

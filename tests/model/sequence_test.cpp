@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "estimate_makeup.hpp"
-#include "machine_reader.hpp"
 #include "machine_text.hpp"
 #include "oracle.hpp"
+#include "paste/machine_reader.hpp"
 #include "power_model.hpp"
 #include "selection_rules.hpp"
 #include "supply.hpp"
@@ -153,20 +155,26 @@ TEST(RandomSequences, ModelAgreesWithOracleAfterEveryEvent) {
 }
 
 // A posted text, line by line, with what each line is to whoever reads it:
-// Kolva's own (its title, parts, figures and make-up), blank or a wrapper
-// around the machine, prose around it, or a line shaped as a part that no
-// Kolva part has.
-enum class Role : std::uint8_t { Kolva, Blank, Prose, Alien };
+// one of Kolva's that tells the machine's parts, another of Kolva's (its
+// title, figures and make-up), blank or a wrapper, prose around the machine,
+// or the power supply it runs on. With the names of the edits that made it
+// and of the watts it states otherwise than Kolva works them out.
+enum class Role : std::uint8_t { Part, Kolva, Blank, Prose, Supply };
 
 struct Posted {
     std::vector<std::pair<std::string, Role>> lines;
-    bool figuresEdited = false;
+    std::vector<std::string> edits;
+    std::set<std::string> statedOtherwise;
 };
 
 constexpr auto kProse = std::to_array<std::string_view>(
     {"Hi all, here is my build:", "On Monday, Ann wrote:", "Thanks in advance!", "-- ",
-     "Cheers, Ann", "What do you think?"});
-constexpr auto kAlien = std::to_array<std::string_view>({"PSU: Corsair 450W", "Case: Antec"});
+     "Cheers, Ann", "What do you think?", "Specs: see below, my PSU died last week",
+     "Sent from: my phone", "Subject: my new PC", "Case: Antec"});
+constexpr int kSupplyRating = 450;
+constexpr auto kSupplies = std::to_array<std::string_view>(
+    {"PSU: Corsair 450W", "Is my PSU: 450 W enough?", "Power supply: Seasonic S12 450 Watts"});
+constexpr auto kBullets = std::to_array<std::string_view>({"- ", "* ", "\u2022 "});
 constexpr auto kWrappers =
     std::to_array<std::pair<std::string_view, std::string_view>>({{"```", "```"},
                                                                   {"```text", "```"},
@@ -177,22 +185,24 @@ constexpr auto kWrappers =
 
 bool isFigureOrMakeUp(std::string_view line) {
     return line.starts_with(kStockHeading) || line.starts_with(kMildHeading) ||
-           line.starts_with(kHeavyHeading) || line.starts_with(kOverheadName) ||
-           line == kNothingCounts;
+           line.starts_with(kHeavyHeading) || line.starts_with(kOverheadName);
 }
 
-// A figure line with another number, or the overhead with other watts.
-std::string edited(const std::string& line) {
-    const auto digit = line.find_first_of("0123456789");
+// `line` with a "1" before its number at `at` or the first after it: a figure
+// with another number, the overhead or a part with other watts.
+std::string edited(const std::string& line, std::size_t at = 0) {
+    const auto digit = line.find_first_of("0123456789", at);
     return line.substr(0, digit) + "1" + line.substr(digit);
 }
 
 // What people do to a copied text before and as they post it, each edit at
-// random: its parts reordered; its figure and make-up lines moved, edited or
-// removed; its title left out, moved or given a comment; blank lines put
-// anywhere; the machine wrapped for a forum or in Markdown, a greeting before
-// it and a signature after it; prose or a line of another program's parts
-// put anywhere.
+// random and named in the post: its parts reordered, their watts edited; its
+// figure and make-up lines moved, edited or removed; its title left out,
+// moved, given a comment or left alone; a line doubled; bullets before its
+// lines, or its lines joined into one (all of them, or the title with the
+// next); blank lines anywhere; the machine wrapped for a forum or in
+// Markdown; prose before, after or inside it, with or without a colon; its
+// power supply named anywhere.
 Posted humanlyEdited(std::mt19937& random, const std::string& copied) {
     const auto chance = [&](int percent) {
         return std::uniform_int_distribution(0, 99)(random) < percent;
@@ -201,8 +211,19 @@ Posted humanlyEdited(std::mt19937& random, const std::string& copied) {
         return lines.begin() + std::uniform_int_distribution<std::ptrdiff_t>(
                                    0, static_cast<std::ptrdiff_t>(lines.size()))(random);
     };
+    const auto any = [&](const auto& texts) {
+        return std::string(
+            texts[std::uniform_int_distribution<std::size_t>(0, texts.size() - 1)(random)]);
+    };
     Posted posted;
     auto& lines = posted.lines;
+    const auto edit = [&](int percent, const char* name) {
+        const bool done = chance(percent);
+        if (done) {
+            posted.edits.emplace_back(name);
+        }
+        return done;
+    };
     std::vector<std::string> parts;
     std::vector<std::string> ending;
     std::istringstream text(copied);
@@ -211,42 +232,83 @@ Posted humanlyEdited(std::mt19937& random, const std::string& copied) {
     for (std::string line; std::getline(text, line);) {
         (isFigureOrMakeUp(line) ? ending : parts).push_back(line);
     }
-    if (chance(50)) {
+    if (edit(50, "parts reordered")) {
         std::shuffle(parts.begin(), parts.end(), random);
     }
-    if (parts.empty() || chance(70)) {
-        lines.emplace_back(title + (chance(30) ? " (my rig)" : ""), Role::Kolva);
+    const auto watts = std::find_if(parts.begin(), parts.end(), [](const std::string& part) {
+        return part.ends_with(" W)") && !part.starts_with(kTickedName);
+    });
+    if (watts != parts.end() && edit(20, "a part's watts edited")) {
+        posted.statedOtherwise.insert(watts->substr(0, watts->find(':')));
+        *watts = edited(*watts, watts->find_last_not_of(".0123456789", watts->size() - 4));
+    }
+    if (edit(10, "machine cut to its title")) {
+        parts.clear();
+        ending.clear();
+    }
+    if (!edit(30, "title left out")) {
+        lines.emplace_back(title + (edit(30, "title given a comment") ? " (my rig)" : ""),
+                           Role::Kolva);
     }
     for (const std::string& part : parts) {
-        lines.emplace_back(part, Role::Kolva);
+        lines.emplace_back(part, Role::Part);
     }
     for (const std::string& line : ending) {
+        const Role role = line == kNothingCounts ? Role::Part : Role::Kolva;
         switch (std::uniform_int_distribution(0, 3)(random)) {
             case 0:
+                posted.edits.push_back("removed: " + line.substr(0, line.find(':')));
                 break;
             case 1:
-                lines.emplace(anywhere(lines), line, Role::Kolva);
+                posted.edits.push_back("moved: " + line.substr(0, line.find(':')));
+                lines.emplace(anywhere(lines), line, role);
                 break;
             case 2:
-                if (line != kNothingCounts) {
-                    posted.figuresEdited = posted.figuresEdited || !line.starts_with(kOverheadName);
-                    lines.emplace_back(edited(line), Role::Kolva);
+                if (role == Role::Kolva) {
+                    posted.edits.push_back("edited: " + line.substr(0, line.find(':')));
+                    posted.statedOtherwise.insert(line.substr(0, line.find(':')));
+                    lines.emplace_back(edited(line), role);
                     break;
                 }
                 [[fallthrough]];
             default:
-                lines.emplace_back(line, Role::Kolva);
+                lines.emplace_back(line, role);
         }
     }
-    if (lines.size() > 1 && chance(20)) {
+    if (lines.size() > 1 && edit(20, "title moved")) {
         const auto to = lines.begin() + std::uniform_int_distribution<std::ptrdiff_t>(
                                             1, static_cast<std::ptrdiff_t>(lines.size()))(random);
         std::rotate(lines.begin(), lines.begin() + 1, to);
     }
+    if (!lines.empty() && edit(10, "a line doubled")) {
+        const auto at =
+            lines.begin() + std::uniform_int_distribution<std::ptrdiff_t>(
+                                0, static_cast<std::ptrdiff_t>(lines.size()) - 1)(random);
+        const auto line = *at;
+        lines.insert(at + 1, line);
+    }
+    if (lines.size() > 1 && edit(10, "all lines joined into one")) {
+        std::string all;
+        for (const auto& [line, role] : lines) {
+            all += (all.empty() ? "" : " ") + line;
+        }
+        const bool tellsParts = std::any_of(
+            lines.begin(), lines.end(), [](const auto& line) { return line.second == Role::Part; });
+        lines = {{all, tellsParts ? Role::Part : Role::Kolva}};
+    } else if (lines.size() > 1 && lines.front().second == Role::Kolva &&
+               lines.front().first.starts_with(kMachineTitle) &&
+               edit(20, "title joined with the next line")) {
+        lines[1].first = lines.front().first + " " + lines[1].first;
+        lines.erase(lines.begin());
+    } else if (edit(10, "bullets")) {
+        for (auto& line : lines) {
+            line.first.insert(0, any(kBullets));
+        }
+    }
     for (int blanks = std::uniform_int_distribution(0, 4)(random); blanks > 0; --blanks) {
         lines.emplace(anywhere(lines), chance(50) ? "" : "  \t", Role::Blank);
     }
-    if (chance(40)) {
+    if (!lines.empty() && edit(40, "wrapped")) {
         const auto& [opening, closing] =
             kWrappers[std::uniform_int_distribution<std::size_t>(0, kWrappers.size() - 1)(random)];
         if (chance(30) && !opening.starts_with('`')) {
@@ -257,27 +319,20 @@ Posted humanlyEdited(std::mt19937& random, const std::string& copied) {
             lines.emplace_back(closing, Role::Blank);
         }
     }
-    const auto prose = [&] {
-        return std::string(
-            kProse[std::uniform_int_distribution<std::size_t>(0, kProse.size() - 1)(random)]);
-    };
-    if (chance(50)) {
-        lines.emplace(lines.begin(), prose(), Role::Prose);
+    if (edit(50, "prose before")) {
+        lines.emplace(lines.begin(), any(kProse), Role::Prose);
     }
-    if (chance(50)) {
-        lines.emplace_back(prose(), Role::Prose);
+    if (edit(50, "prose after")) {
+        lines.emplace_back(any(kProse), Role::Prose);
     }
-    if (chance(10)) {
-        lines.emplace(anywhere(lines), prose(), Role::Prose);
+    if (edit(10, "prose anywhere")) {
+        lines.emplace(anywhere(lines), any(kProse), Role::Prose);
     }
-    if (chance(10)) {
-        lines.emplace(anywhere(lines),
-                      kAlien[std::uniform_int_distribution<std::size_t>(0, 1)(random)],
-                      Role::Alien);
+    if (edit(15, "supply named")) {
+        lines.emplace(anywhere(lines), any(kSupplies), Role::Supply);
     }
     return posted;
 }
-
 // The text of a posted machine: quoted or not, in its own letter case or all
 // in one, with "x" for "×" or not, its lines ended as Unix or Windows ends them.
 std::string textOf(std::mt19937& random, const Posted& posted) {
@@ -304,26 +359,32 @@ std::string textOf(std::mt19937& random, const Posted& posted) {
 }
 
 // The line, counted from 1, that a reader must refuse the posted machine
-// at: the first line shaped as another program's part, or of prose between
-// Kolva's first line and its last; 0 where there is none.
-std::size_t refusedLine(const Posted& posted) {
+// at: the first line of prose between Kolva's first line and its last; 0
+// where the post tells no parts; none where it is to paste.
+std::optional<std::size_t> refusedLine(const Posted& posted) {
     const auto& lines = posted.lines;
-    const auto isKolva = [](const auto& line) { return line.second == Role::Kolva; };
-    const auto first = std::find_if(lines.begin(), lines.end(), isKolva);
-    const auto last = std::find_if(lines.rbegin(), lines.rend(), isKolva).base();
+    const auto isKolvas = [](const auto& line) {
+        return line.second == Role::Part || line.second == Role::Kolva;
+    };
+    const auto first = std::find_if(lines.begin(), lines.end(), isKolvas);
+    const auto last = std::find_if(lines.rbegin(), lines.rend(), isKolvas).base();
     for (auto line = lines.begin(); line != lines.end(); ++line) {
-        if (line->second == Role::Alien ||
-            (line->second == Role::Prose && line > first && line < last)) {
+        if (line->second == Role::Prose && line > first && line < last) {
             return static_cast<std::size_t>(line - lines.begin()) + 1;
         }
     }
-    return 0;
+    if (std::none_of(lines.begin(), lines.end(),
+                     [](const auto& line) { return line.second == Role::Part; })) {
+        return 0;
+    }
+    return std::nullopt;
 }
 
 // Whatever people do to a copied machine as they post it, pasting the post
-// gives exactly that machine, its figures worked out again and said to be
-// where the post changed them; or the post is refused at the line that no
-// machine has. An accepted paste never gives another machine.
+// gives exactly that machine, with the supply the post names, its watts
+// worked out again and each that the post changed named; or the post is
+// refused at the line that no machine has, or as no machine where it tells
+// no parts. An accepted paste never gives another machine.
 TEST(RandomSequences, PastingAPostedMachineGivesItBackOrNamesTheLine) {
     constexpr int kPostsPerMachine = 4;
     int posts = 0;
@@ -342,24 +403,40 @@ TEST(RandomSequences, PastingAPostedMachineGivesItBackOrNamesTheLine) {
             for (int post = 0; post < kPostsPerMachine; ++post, ++posts) {
                 const Posted posted = post == 0 ? Posted{} : humanlyEdited(random, copied);
                 const std::string text = post == 0 ? copied : textOf(random, posted);
+                std::ostringstream said;
+                said << "edits:";
+                for (const std::string& edit : posted.edits) {
+                    said << " " << edit << ";";
+                }
+                said << "\n" << text;
                 const auto read = readMachine(text);
-                const std::size_t line = post == 0 ? 0 : refusedLine(posted);
-                if (line != 0) {
-                    ASSERT_TRUE(std::holds_alternative<PasteRefusal>(read)) << text;
-                    ASSERT_EQ(std::get<PasteRefusal>(read).line, line) << text;
+                if (const auto line = post == 0 ? std::nullopt : refusedLine(posted)) {
+                    ASSERT_TRUE(std::holds_alternative<PasteRefusal>(read)) << said.str();
+                    ASSERT_EQ(std::get<PasteRefusal>(read).line, *line)
+                        << std::get<PasteRefusal>(read).reason << "\n"
+                        << said.str();
                     continue;
                 }
                 ASSERT_TRUE(std::holds_alternative<PastedMachine>(read))
                     << "line " << std::get<PasteRefusal>(read).line << ": "
                     << std::get<PasteRefusal>(read).reason << "\n"
-                    << text;
+                    << said.str();
                 const auto& pasted = std::get<PastedMachine>(read);
                 PowerModel again;
                 again.apply(pasted.machine);
-                ASSERT_EQ(machineText(again), copied) << text;
-                ASSERT_EQ(pasted.machine.ticked, model.machine().ticked) << text;
-                ASSERT_EQ(statesOtherFigures(pasted, again.estimate()), posted.figuresEdited)
-                    << text;
+                ASSERT_EQ(machineText(again), copied) << said.str();
+                ASSERT_EQ(pasted.machine.ticked, model.machine().ticked) << said.str();
+                const bool supplied =
+                    std::any_of(posted.lines.begin(), posted.lines.end(),
+                                [](const auto& line) { return line.second == Role::Supply; });
+                ASSERT_EQ(pasted.machine.supply,
+                          supplied ? std::optional(kSupplyRating) : std::nullopt)
+                    << said.str();
+                std::set<std::string> otherwise;
+                for (const std::string& stated : statedOtherwise(pasted, again)) {
+                    otherwise.insert(stated.substr(0, stated.find(':')));
+                }
+                ASSERT_EQ(otherwise, posted.statedOtherwise) << said.str();
             }
         }
     }

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kolva::oracle {
 
@@ -29,5 +30,15 @@ struct ForgivenText {
 };
 
 std::span<const ForgivenText> forgivenTexts();
+
+// A text that states watts other than Kolva works out for the machine it
+// holds, and what pasting it says of each, in the text's order.
+struct StatedText {
+    std::string name;
+    std::string text;
+    std::vector<std::string> said;
+};
+
+std::span<const StatedText> statedTexts();
 
 }  // namespace kolva::oracle

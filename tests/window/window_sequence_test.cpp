@@ -346,7 +346,11 @@ private Q_SLOTS:
             QGuiApplication::clipboard()->setText(copied + QStringLiteral("Stock Speeds: 9 Watts"));
             QTest::keySequence(&window, QKeySequence::Paste);
             QCOMPARE(helpOf(window),
-                     QStringLiteral("Machine pasted; its figures were worked out again"));
+                     QStringLiteral("Machine pasted; the watts in the text were worked out again"));
+            QVERIFY(window.pasteNotice()->isVisible());
+            QVERIFY2(window.pasteNotice()->text().contains(
+                         QStringLiteral("Stock Speeds: 9 Watts in the text, ")),
+                     qPrintable(window.pasteNotice()->text()));
             const QLabel& help = *window.helpLine();
             QVERIFY(help.fontMetrics().horizontalAdvance(help.text()) <=
                     help.contentsRect().width());
