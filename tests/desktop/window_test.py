@@ -33,8 +33,9 @@ class Window(unittest.TestCase):
             self.assertGreater(pixel & 0xFF, (pixel >> 16) & 0xFF, hex(pixel))
 
     # Ctrl+C puts the machine and its estimate on the clipboard, where another
-    # program reads it as plain text; started again, Kolva takes the machine
-    # back with Ctrl+V from another program's clipboard, out of a forum post.
+    # program reads it as plain text, with the supply F2 names; started again,
+    # Kolva takes the machine back with Ctrl+V from another program's
+    # clipboard, out of a forum post that names the supply it runs on.
     def test_copies_the_machine_for_other_programs_and_pastes_it_back(self):
         with Kolva() as kolva:
             kolva.pick_with_pointer("Processor model", "Pentium 4 Prescott")
@@ -52,14 +53,25 @@ class Window(unittest.TestCase):
                         "Overhead: 35 W\n"
                         "Stock Speeds: 220 Watts\n"
                         "Mild Overclock: 231 Watts (220 × 1.05)\n"
-                        "Heavy Overclock: 242 Watts (220 × 1.1)\n")
+                        "Heavy Overclock: 242 Watts (220 × 1.1)\n"
+                        "Supplies that cover it: 250 W at stock speeds, 250 W under a heavy "
+                        "overclock\n")
             self.assertEqual(settled(clipboard_text, expected), expected)
+            tap_key("F2")
+            for digit in "200":
+                tap_key(digit)
+            tap_key("Return")
+            tap_key("c", "Control_L")
+            supplied = expected + ("Supply: 200 W, which is 20 W short even at stock speeds; "
+                                   "buy at least 250 W\n")
+            self.assertEqual(settled(clipboard_text, supplied), supplied)
 
             tap_key("n", "Control_L")
             self.assertEqual(settled(stock, "Stock Speeds: 0"), "Stock Speeds: 0")
             pasted = HOME / "pasted.txt"
             # As a forum post quotes it.
-            offered = "Hi all, my build:\n\n[quote=Ann]\n" + expected + "[/quote]\nThanks!\n"
+            offered = ("Hi all, my build:\n\n[quote=Ann]\n" + expected +
+                       "[/quote]\nPSU: Antec TruePower 380W\nThanks!\n")
             pasted.write_text(offered)
             xclip = start(["xclip", "-quiet", "-selection", "clipboard", "-i", pasted],
                           log="xclip.log")
@@ -67,6 +79,10 @@ class Window(unittest.TestCase):
                 self.assertEqual(settled(clipboard_text, offered), offered)
                 tap_key("v", "Control_L")
                 self.assertEqual(settled(stock, "Stock Speeds: 220"), "Stock Speeds: 220")
+                tap_key("c", "Control_L")
+                supply = "Supply: 380 W, which covers all three figures, with 138 W to spare\n"
+                self.assertTrue(settled(lambda: clipboard_text().endswith(supply), True),
+                                clipboard_text())
             finally:
                 stop(xclip)
 

@@ -165,15 +165,20 @@ struct Posted {
     std::vector<std::pair<std::string, Role>> lines;
     std::vector<std::string> edits;
     std::set<std::string> statedOtherwise;
+    bool supplied = false;  // whether a line, joined to others or not, names the supply
 };
 
 constexpr auto kProse = std::to_array<std::string_view>(
     {"Hi all, here is my build:", "On Monday, Ann wrote:", "Thanks in advance!", "-- ",
      "Cheers, Ann", "What do you think?", "Specs: see below, my PSU died last week",
      "Sent from: my phone", "Subject: my new PC", "Case: Antec"});
-constexpr int kSupplyRating = 450;
-constexpr auto kSupplies = std::to_array<std::string_view>(
-    {"PSU: Corsair 450W", "Is my PSU: 450 W enough?", "Power supply: Seasonic S12 450 Watts"});
+// Lines that name a supply, its rating after each.
+constexpr auto kSupplies = std::to_array<std::pair<std::string_view, std::string_view>>(
+    {{"PSU: Corsair ", "W"},
+     {"Is my PSU: ", " W enough?"},
+     {"Power supply: Seasonic S12 ", " Watts"}});
+// The rating a post names where the copied machine names none.
+constexpr int kPostedRating = 450;
 constexpr auto kBullets = std::to_array<std::string_view>({"- ", "* ", "\u2022 "});
 constexpr auto kWrappers =
     std::to_array<std::pair<std::string_view, std::string_view>>({{"```", "```"},
@@ -183,9 +188,13 @@ constexpr auto kWrappers =
                                                                   {"[QUOTE]", "[/QUOTE]"},
                                                                   {"<pre>", "</pre>"}});
 
-bool isFigureOrMakeUp(std::string_view line) {
+bool isFigure(std::string_view line) {
     return line.starts_with(kStockHeading) || line.starts_with(kMildHeading) ||
            line.starts_with(kHeavyHeading) || line.starts_with(kOverheadName);
+}
+
+bool isFigureOrMakeUp(std::string_view line) {
+    return isFigure(line) || line.starts_with(kSizesName);
 }
 
 // `line` with a "1" before its number at `at` or the first after it: a figure
@@ -203,7 +212,7 @@ std::string edited(const std::string& line, std::size_t at = 0) {
 // next); blank lines anywhere; the machine wrapped for a forum or in
 // Markdown; prose before, after or inside it, with or without a colon; its
 // power supply named anywhere.
-Posted humanlyEdited(std::mt19937& random, const std::string& copied) {
+Posted humanlyEdited(std::mt19937& random, const std::string& copied, int rating) {
     const auto chance = [&](int percent) {
         return std::uniform_int_distribution(0, 99)(random) < percent;
     };
@@ -226,11 +235,16 @@ Posted humanlyEdited(std::mt19937& random, const std::string& copied) {
     };
     std::vector<std::string> parts;
     std::vector<std::string> ending;
+    std::vector<std::string> supplied;
     std::istringstream text(copied);
     std::string title;
     std::getline(text, title);
     for (std::string line; std::getline(text, line);) {
-        (isFigureOrMakeUp(line) ? ending : parts).push_back(line);
+        if (line.starts_with(std::string(kSupplyName) + ":")) {
+            supplied.push_back(line);
+        } else {
+            (isFigureOrMakeUp(line) ? ending : parts).push_back(line);
+        }
     }
     if (edit(50, "parts reordered")) {
         std::shuffle(parts.begin(), parts.end(), random);
@@ -245,6 +259,7 @@ Posted humanlyEdited(std::mt19937& random, const std::string& copied) {
     if (edit(10, "machine cut to its title")) {
         parts.clear();
         ending.clear();
+        supplied.clear();
     }
     if (!edit(30, "title left out")) {
         lines.emplace_back(title + (edit(30, "title given a comment") ? " (my rig)" : ""),
@@ -264,7 +279,7 @@ Posted humanlyEdited(std::mt19937& random, const std::string& copied) {
                 lines.emplace(anywhere(lines), line, role);
                 break;
             case 2:
-                if (role == Role::Kolva) {
+                if (isFigure(line)) {
                     posted.edits.push_back("edited: " + line.substr(0, line.find(':')));
                     posted.statedOtherwise.insert(line.substr(0, line.find(':')));
                     lines.emplace_back(edited(line), role);
@@ -274,6 +289,10 @@ Posted humanlyEdited(std::mt19937& random, const std::string& copied) {
             default:
                 lines.emplace_back(line, role);
         }
+    }
+    for (const std::string& line : supplied) {
+        lines.emplace_back(line, Role::Supply);
+        posted.supplied = true;
     }
     if (lines.size() > 1 && edit(20, "title moved")) {
         const auto to = lines.begin() + std::uniform_int_distribution<std::ptrdiff_t>(
@@ -329,7 +348,12 @@ Posted humanlyEdited(std::mt19937& random, const std::string& copied) {
         lines.emplace(anywhere(lines), any(kProse), Role::Prose);
     }
     if (edit(15, "supply named")) {
-        lines.emplace(anywhere(lines), any(kSupplies), Role::Supply);
+        const auto& [before, after] =
+            kSupplies[std::uniform_int_distribution<std::size_t>(0, kSupplies.size() - 1)(random)];
+        lines.emplace(anywhere(lines),
+                      std::string(before) + std::to_string(rating) + std::string(after),
+                      Role::Supply);
+        posted.supplied = true;
     }
     return posted;
 }
@@ -401,7 +425,8 @@ TEST(RandomSequences, PastingAPostedMachineGivesItBackOrNamesTheLine) {
             }
             const std::string copied = machineText(model);
             for (int post = 0; post < kPostsPerMachine; ++post, ++posts) {
-                const Posted posted = post == 0 ? Posted{} : humanlyEdited(random, copied);
+                const int rating = model.supply().value_or(kPostedRating);
+                const Posted posted = post == 0 ? Posted{} : humanlyEdited(random, copied, rating);
                 const std::string text = post == 0 ? copied : textOf(random, posted);
                 std::ostringstream said;
                 said << "edits:";
@@ -422,16 +447,17 @@ TEST(RandomSequences, PastingAPostedMachineGivesItBackOrNamesTheLine) {
                     << std::get<PasteRefusal>(read).reason << "\n"
                     << said.str();
                 const auto& pasted = std::get<PastedMachine>(read);
+                const bool supplied = post == 0 ? model.supply().has_value() : posted.supplied;
+                ASSERT_EQ(pasted.machine.supply, supplied ? std::optional(rating) : std::nullopt)
+                    << said.str();
                 PowerModel again;
                 again.apply(pasted.machine);
-                ASSERT_EQ(machineText(again), copied) << said.str();
+                Machine expected = model.machine();
+                expected.supply = pasted.machine.supply;
+                PowerModel withItsSupply;
+                withItsSupply.apply(expected);
+                ASSERT_EQ(machineText(again), machineText(withItsSupply)) << said.str();
                 ASSERT_EQ(pasted.machine.ticked, model.machine().ticked) << said.str();
-                const bool supplied =
-                    std::any_of(posted.lines.begin(), posted.lines.end(),
-                                [](const auto& line) { return line.second == Role::Supply; });
-                ASSERT_EQ(pasted.machine.supply,
-                          supplied ? std::optional(kSupplyRating) : std::nullopt)
-                    << said.str();
                 std::set<std::string> otherwise;
                 for (const std::string& stated : statedOtherwise(pasted, again)) {
                     otherwise.insert(stated.substr(0, stated.find(':')));
