@@ -198,7 +198,7 @@ std::span<const RefusedText> refusedTexts() {
         {"SupplyWithoutRatingInTheMachine", machine("CPU: 1 × Opteron\nPSU: Antec TruePower\n"), 3,
          "It names a power supply without its rating; Kolva reads one as \"PSU: 380 W\"."},
         {"TwoSupplies", "PSU: 380 W\n" + machine("CPU: 1 × Opteron\n") + "Supply: 450W\n", 5,
-         "Line 1 names a power supply of 380 W; this line one of 450 W."},
+         "Line 1 names a power supply of 380 W; this line names one of 450 W."},
         {"SupplyTooSmall", machine("Power supply: 20 W\n"), 2,
          "Kolva takes supplies of 50 W to 5000 W; \"20 W\" is not one of them."},
         {"DevicesOfADisabledList", machine("USB Devices: 2\n"), 2,
