@@ -357,7 +357,7 @@ private Q_SLOTS:
             if (field == nullptr) {
                 return QStringLiteral("the field has not the keyboard");
             }
-            const QString shown = field->selectedText();
+            QString shown = field->selectedText();
             QTest::keyClick(field, Qt::Key_Backspace);
             QTest::keyClicks(field, typed);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
