@@ -109,7 +109,7 @@ std::string verdictText(const Verdict& verdict, const Figures& figures) {
         return "covers all three figures, with " + watts(verdict.watts) + " to spare";
     }
     const std::string more =
-        std::string(kUnder[covered]) + " needs " + watts(verdict.watts) + " more";
+        std::string(kUnder[covered]) + " needs " + std::to_string(verdict.watts) + " W more";
     if (covered == 2) {
         return "covers stock speeds and a mild overclock; " + more;
     }
