@@ -303,8 +303,9 @@ Posted humanlyEdited(std::mt19937& random, const std::string& copied, int rating
         const auto at =
             lines.begin() + std::uniform_int_distribution<std::ptrdiff_t>(
                                 0, static_cast<std::ptrdiff_t>(lines.size()) - 1)(random);
-        const auto line = *at;
-        lines.insert(at + 1, line);
+        // A copy: inserting may move the line it copies.
+        auto line = *at;
+        lines.insert(at + 1, std::move(line));
     }
     if (lines.size() > 1 && edit(10, "all lines joined into one")) {
         std::string all;
