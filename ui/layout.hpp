@@ -100,11 +100,15 @@ struct FrameRow {
 };
 
 // What the window does with a label besides showing it: nothing, or it is
-// the help line, the caption beside a list, or a figure.
+// the help line, the credits line (which says how a named supply fares), the
+// caption beside a list, or a figure.
 struct HelpLineRole {
     friend bool operator==(HelpLineRole, HelpLineRole) = default;
 };
-using LabelRole = std::variant<std::monostate, HelpLineRole, List, Figure>;
+struct CreditsRole {
+    friend bool operator==(CreditsRole, CreditsRole) = default;
+};
+using LabelRole = std::variant<std::monostate, HelpLineRole, CreditsRole, List, Figure>;
 
 struct LabelRow {
     std::string_view name;
@@ -177,7 +181,8 @@ inline constexpr auto kWindowLabels = std::to_array<LabelRow>({
      Frame::Window,
      Joined<kStartupHelp, kLicenceNote>::text,
      {90, 7560, 6165, 375},
-     LabelStyle::Credits},
+     LabelStyle::Credits,
+     CreditsRole{}},
     {"help",
      Frame::Window,
      kHelpAtCreation,

@@ -101,6 +101,7 @@ MainWindow::MainWindow(QWidget* parent)
     setFont(defaultFont());
 
     controls_ = buildControls(*this);
+    creditsText_ = controls_.credits->text();
     connectControls();
     addCommands();
     placeOnScreen();
@@ -393,11 +394,15 @@ void MainWindow::showModel() {
         setDescription(figure, isShort ? tr("%1; %2").arg(described, qText(shortOf(*supply, value)))
                                        : described);
     }
-    QString estimate = reading(0);
-    if (supply) {
-        estimate += tr(". %1").arg(qText(verdictBrief(verdictFor(*supply, figures), figures)));
+    // While a supply is named, how it fares stands in the credits line, where
+    // it stays in sight as the help line moves on, and is told with the estimate.
+    const QString verdict =
+        supply ? qText(verdictBrief(verdictFor(*supply, figures), figures)) : QString();
+    const QString credits = supply ? verdict : creditsText_;
+    if (controls_.credits->text() != credits) {
+        controls_.credits->setText(credits);
     }
-    announcer_->show(estimate);
+    announcer_->show(supply ? tr("%1. %2").arg(reading(0), verdict) : reading(0));
     for (std::size_t i = 0; i < kListCount; ++i) {
         const ListState& state = model_.listState(static_cast<List>(i));
         QComboBox* combo = controls_.lists[i];

@@ -95,6 +95,8 @@ private:
     PowerModel model_;
     WindowControls controls_;
     History history_;
+    // What the credits line says while no supply is named.
+    QString creditsText_;
     QList<QAction*> commands_;
     EstimateAnnouncer* announcer_ = nullptr;
     MakeUpPanel* makeUp_ = nullptr;

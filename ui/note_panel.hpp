@@ -34,7 +34,7 @@ public:
     void showText(const QString& heading, const QStringList& rows,
                   const QList<QTextOption::Tab>& columns = {});
     // Closes the panel, giving the focus back to where it was if it had it.
-    void dismiss();
+    virtual void dismiss();
 
     // Moves the keyboard focus into the text, to be read line by line.
     void takeFocus();

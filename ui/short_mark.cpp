@@ -35,13 +35,13 @@ void ShortMark::mark(bool shown) {
     show();
 }
 
-// A warning sign: a triangle in the figure's colour with an exclamation mark
-// cut out of it in the window's black.
+// A warning sign: a gold triangle with an exclamation mark cut out of it in
+// the window's black.
 void ShortMark::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(figure_.palette().color(QPalette::WindowText));
+    painter.setBrush(colour::kFocus);
     const qreal middle = width() / 2.0;
     painter.drawPolygon(
         QPolygonF({QPointF(middle, 0), QPointF(width(), height()), QPointF(0, height())}));

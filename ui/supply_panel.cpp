@@ -1,6 +1,7 @@
 #include "supply_panel.hpp"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -23,6 +24,8 @@ SupplyPanel::SupplyPanel(QWidget& window, QRect area)
 
 void SupplyPanel::ask(std::optional<int> rating) {
     makeField();
+    asked_ = rating;
+    answering_ = true;
     field_->setText(rating ? QString::number(*rating) : QString());
     showAsking({});
     field_->selectAll();
@@ -50,6 +53,30 @@ void SupplyPanel::makeField() {
     row->addStretch();
     setFooter(*footer, *field_);
     connect(field_, &QLineEdit::returnPressed, this, &SupplyPanel::take);
+}
+
+void SupplyPanel::dismiss() {
+    answering_ = false;
+    NotePanel::dismiss();
+}
+
+bool SupplyPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == field_ && answering_) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+                take();
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut && !hasFocusInside()) {
+            const TypedRating typed = readRating(field_->text().toStdString());
+            answering_ = false;
+            if (const int* rating = std::get_if<int>(&typed); rating && *rating != asked_) {
+                Q_EMIT named(*rating);
+            }
+        }
+    }
+    return NotePanel::eventFilter(watched, event);
 }
 
 void SupplyPanel::showAsking(const QString& why) {

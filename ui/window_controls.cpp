@@ -105,6 +105,8 @@ private:
         styleLabel(*label, row.style);
         if (std::holds_alternative<HelpLineRole>(row.role)) {
             controls_.helpLine = static_cast<HelpLine*>(label);
+        } else if (std::holds_alternative<CreditsRole>(row.role)) {
+            controls_.credits = label;
         } else if (const List* list = std::get_if<List>(&row.role)) {
             controls_.captions[indexOf(*list)] = label;
         } else if (const Figure* figure = std::get_if<Figure>(&row.role)) {

@@ -26,6 +26,7 @@ struct WindowControls {
     std::array<ListPopup*, kListCount> popups{};
     std::array<QLabel*, kFigureCount> figures{};
     HelpLine* helpLine = nullptr;
+    QLabel* credits = nullptr;
     QWidget* figuresFrame = nullptr;
     Picture* background = nullptr;
     QuitButton* quit = nullptr;

@@ -351,7 +351,7 @@ private Q_SLOTS:
             }
             return marks;
         };
-        const auto name = [&](const QString& typed) {
+        const auto name = [&](const QString& typed, Qt::Key ending = Qt::Key_Return) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
             auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
             if (field == nullptr) {
@@ -360,7 +360,7 @@ private Q_SLOTS:
             QString shown = field->selectedText();
             QTest::keyClick(field, Qt::Key_Backspace);
             QTest::keyClicks(field, typed);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), ending);
             return shown;
         };
         const QLabel& help = *window.helpLine();
@@ -383,6 +383,24 @@ private Q_SLOTS:
         QCOMPARE(marked(), QStringLiteral("..!"));
         QCOMPARE(window.figure(0)->accessibleDescription(),
                  QStringLiteral("Suggested wattage requirement"));
+        // The credits line keeps saying how the supply fares as the help line moves on.
+        const QLabel& credits = *window.findChild<QLabel*>(QStringLiteral("Label1"));
+        const QString creditsText =
+            QStringLiteral("Kolva v1.0  \u00b7  free software under the MIT licence");
+        QTest::mouseClick(window.checkBox(Box::SoundCard), Qt::LeftButton);
+        QCOMPARE(credits.text(),
+                 QStringLiteral("Your 320 W supply is 3 W short of a mild overclock"));
+        QTest::mouseClick(window.checkBox(Box::SoundCard), Qt::LeftButton);
+
+        // Tab names what was typed, as Return does; so does a click elsewhere.
+        QCOMPARE(name(QStringLiteral("330"), Qt::Key_Tab), QStringLiteral("320"));
+        QCOMPARE(window.model().supply(), std::optional(330));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("320"));
+        QTest::mouseClick(window.list(List::HardDrives), Qt::LeftButton);
+        QCOMPARE(window.model().supply(), std::optional(320));
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
 
         QCOMPARE(name(QStringLiteral("350.5")), QStringLiteral("320"));
         QVERIFY(window.supplyPanel()->isVisible());
@@ -393,12 +411,13 @@ private Q_SLOTS:
         QCOMPARE(window.model().supply(), std::optional(320));
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(marked(), QStringLiteral("!!!"));
+        QCOMPARE(window.model().supply(), std::optional(330));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(marked(), QStringLiteral("..!"));
+        QCOMPARE(window.model().supply(), std::optional(320));
         QCOMPARE(name(QString()), QStringLiteral("320"));
         QCOMPARE(marked(), QStringLiteral("..."));
         QVERIFY(figures.grab().toImage() == unmarked);
+        QCOMPARE(credits.text(), creditsText);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(window.model().supply(), std::optional(320));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
