@@ -254,7 +254,9 @@ void MainWindow::pasteMachine() {
     history_.changed(stepName(&MainWindow::pasteMachine), before, model_.machine());
     const std::vector<std::string> otherwise = statedOtherwise(pasted, model_);
     if (otherwise.empty()) {
-        say(tr("Machine pasted"));
+        say(pasted.machine.supply
+                ? tr("Machine pasted, with a %1 W supply").arg(*pasted.machine.supply)
+                : tr("Machine pasted"));
         return;
     }
     // What the text states otherwise is named in the paste notice.
@@ -276,9 +278,9 @@ void MainWindow::explainRefusal(const PasteRefusal& refusal) {
     const QString notPasted = tr("The machine was not pasted; nothing has changed.");
     if (refusal.line == 0) {
         say(brief);
-        pasteNotice_->showText(notPasted,
-                               {reason, tr("Kolva reads a machine a part a line, as it copies one: "
-                                           "\u201cCPU: 2 \u00d7 Opteron\u201d.")});
+        pasteNotice_->showText(
+            notPasted, {reason, tr("Kolva reads a machine one part to a line, as it copies one: "
+                                   "\u201cCPU: 2 \u00d7 Opteron\u201d.")});
         pasteNotice_->takeFocus();
         return;
     }

@@ -16,8 +16,10 @@ namespace kolva {
 
 namespace {
 
-// What mail and Markdown put before a line: a quote marker or a bullet.
+// What mail and Markdown put before a line: a quote marker or a bullet; and
+// around words: bold.
 constexpr auto kMarkers = std::to_array<std::string_view>({">", "- ", "* ", "\u2022 "});
+constexpr auto kEmphasis = std::to_array<std::string_view>({"**", "__"});
 
 // "×" and the no-break space as UTF-8 read as Windows-1252 shows them, the
 // no-break space itself, and what Kolva reads in their place.
@@ -65,6 +67,12 @@ std::string_view unwrapped(std::string_view line) {
             return trimmed(line.substr(marker.size()));
         }
     }
+    // A numbered list's "1. " or "2) ".
+    const std::size_t digits = std::min(line.find_first_not_of("0123456789"), line.size());
+    if (digits > 0 &&
+        (line.substr(digits).starts_with(". ") || line.substr(digits).starts_with(") "))) {
+        return trimmed(line.substr(digits + 2));
+    }
     if (const std::size_t fence = fenceLength(line)) {
         // A word right after the opening fence names the language of what follows.
         const std::string_view rest = trimmed(line.substr(fence));
@@ -84,6 +92,11 @@ std::string_view unwrapped(std::string_view line) {
 // `line` without what is around it, and whether it held wrappers or markers alone.
 std::pair<std::string, bool> plainLine(std::string_view line) {
     std::string text(line);
+    for (const std::string_view emphasis : kEmphasis) {
+        for (auto at = text.find(emphasis); at != std::string::npos; at = text.find(emphasis, at)) {
+            text.erase(at, emphasis.size());
+        }
+    }
     for (const auto& [shown, meant] : kGarbled) {
         for (auto at = text.find(shown); at != std::string::npos;
              at = text.find(shown, at + meant.size())) {
@@ -295,15 +308,24 @@ bool endsInWatts(std::string_view text) {
 
 std::optional<double> ratingIn(std::string_view line) {
     const std::string_view rest = line.substr(std::min(afterSupplyName(line), line.size()));
+    const auto digitsFrom = [&](std::size_t from) {
+        return std::min(rest.find_first_not_of("0123456789", from), rest.size());
+    };
     for (std::size_t at = 0; at < rest.size(); ++at) {
-        const std::size_t end = std::min(rest.find_first_not_of("0123456789", at), rest.size());
+        std::size_t end = digitsFrom(at);
+        // Thousands apart: "1,000 W".
+        while (end > at && rest.substr(end).starts_with(',') && digitsFrom(end + 1) == end + 4) {
+            end += 4;
+        }
         const std::string_view unit = trimmed(rest.substr(end));
-        const bool whole =
-            end > at && (at == 0 || (!isLetterOrDigit(rest[at - 1]) && rest[at - 1] != '.'));
+        const bool whole = end > at && (at == 0 || (!isLetterOrDigit(rest[at - 1]) &&
+                                                    rest[at - 1] != '.' && rest[at - 1] != ','));
         for (const std::string_view watts : {"watts", "w"}) {
             if (whole && startsAs(unit, watts) &&
                 (unit.size() == watts.size() || !isLetterOrDigit(unit[watts.size()]))) {
-                return toNumber(rest.substr(at, end - at));
+                std::string number(rest.substr(at, end - at));
+                std::erase(number, ',');
+                return toNumber(number);
             }
         }
         at = std::max(at, end);
@@ -321,7 +343,7 @@ bool startsAs(std::string_view text, std::string_view words) {
 std::string key(std::string_view text) {
     std::string key;
     for (const char c : text) {
-        if (c != ' ') {
+        if (c != ' ' && c != '-') {
             key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         }
     }

@@ -43,8 +43,9 @@ struct Line {
 };
 
 // The lines of `text` as Kolva reads them: without the quote markers ("> "),
-// bullets ("- ", "• ") and wrappers ("```", "[code]", "[quote=…]", "<pre>"
-// and their closing forms) that mail, forums and Markdown put around text;
+// bullets ("- ", "• ", "1. "), bold ("**") and wrappers ("```", "[code]",
+// "[quote=…]", "<pre>" and their closing forms) that mail, forums and
+// Markdown put around text;
 // with "×" mended where UTF-8 was read as Windows-1252 ("Ã—"), and every run
 // of spaces one space. Where a chat box joined Kolva's lines into one, they
 // are read apart: cut before each of Kolva's names that a colon follows
@@ -73,7 +74,8 @@ bool endsInWatts(std::string_view text);
 std::optional<double> ratingIn(std::string_view line);
 
 // Whether `text` starts with `words`, letter case aside; and `text` in lower
-// case and without spaces, as names are compared: "Floppy/ZIP" is "Floppy / ZIP".
+// case and without spaces and hyphens, as names and entries are compared:
+// "Floppy/ZIP" is "Floppy / ZIP", "DVD-RW" is "DVDRW".
 bool startsAs(std::string_view text, std::string_view words);
 std::string key(std::string_view text);
 

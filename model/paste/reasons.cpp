@@ -10,7 +10,9 @@ namespace kolva {
 
 namespace {
 
-constexpr std::size_t kBriefCharacters = 12;
+// What was written goes whole into a brief up to this many characters: a
+// model's name ("Athlon 64 X2 Toldeo") where it is misspelt at its end.
+constexpr std::size_t kBriefCharacters = 20;
 
 // The optimal string alignment distance: the Levenshtein distance, with two
 // neighbouring letters swapped ("Crad" for "Card") costing one.

@@ -33,7 +33,7 @@ inline constexpr std::string_view kNoRating =
 inline constexpr std::string_view kRatingOutOfRange =
     R"(Kolva takes supplies of {1} W to {2} W; "{3} W" is not one of them)";
 inline constexpr std::string_view kOtherRating =
-    "Line {1} names a power supply of {2} W; this line names one of {3} W";
+    "A second supply, of {3} W; line {1} names one of {2} W";
 // Said after the reason of a line that holds several of Kolva's lines.
 inline constexpr std::string_view kJoined =
     "This line holds several of Kolva's lines joined into one; Kolva reads each of them apart.";
