@@ -16,15 +16,13 @@ namespace kolva {
 
 namespace {
 
-// What mail and Markdown put before a line: a quote marker or a bullet; and
-// around words: bold.
+// What mail and Markdown put before a line: a quote marker or a bullet.
 constexpr auto kMarkers = std::to_array<std::string_view>({">", "- ", "* ", "\u2022 "});
-constexpr auto kEmphasis = std::to_array<std::string_view>({"**", "__"});
 
-// "×" and the no-break space as UTF-8 read as Windows-1252 shows them, the
-// no-break space itself, and what Kolva reads in their place.
-constexpr std::array<std::array<std::string_view, 2>, 3> kGarbled = {
-    {{"\u00c3\u2014", "\u00d7"}, {"\u00c2\u00a0", " "}, {"\u00a0", " "}}};
+// What Kolva reads in place of: "×" and the no-break space as UTF-8 read as
+// Windows-1252 shows them, the no-break space itself, and Markdown's bold.
+constexpr std::array<std::array<std::string_view, 2>, 5> kReadAs = {
+    {{"\u00c3\u2014", "\u00d7"}, {"\u00c2\u00a0", " "}, {"\u00a0", " "}, {"**", ""}, {"__", ""}}};
 
 // The tags that forums and mail wrap around text, in square or angle
 // brackets: "[code]", "[quote=Ann]", "[/quote]", "<pre class=…>".
@@ -92,12 +90,7 @@ std::string_view unwrapped(std::string_view line) {
 // `line` without what is around it, and whether it held wrappers or markers alone.
 std::pair<std::string, bool> plainLine(std::string_view line) {
     std::string text(line);
-    for (const std::string_view emphasis : kEmphasis) {
-        for (auto at = text.find(emphasis); at != std::string::npos; at = text.find(emphasis, at)) {
-            text.erase(at, emphasis.size());
-        }
-    }
-    for (const auto& [shown, meant] : kGarbled) {
+    for (const auto& [shown, meant] : kReadAs) {
         for (auto at = text.find(shown); at != std::string::npos;
              at = text.find(shown, at + meant.size())) {
             text.replace(at, shown.size(), meant);

@@ -42,14 +42,12 @@ struct Line {
     bool tellsParts = false;
 };
 
-// The lines of `text` as Kolva reads them: without the quote markers ("> "),
-// bullets ("- ", "• ", "1. "), bold ("**") and wrappers ("```", "[code]",
-// "[quote=…]", "<pre>" and their closing forms) that mail, forums and
-// Markdown put around text;
-// with "×" mended where UTF-8 was read as Windows-1252 ("Ã—"), and every run
-// of spaces one space. Where a chat box joined Kolva's lines into one, they
-// are read apart: cut before each of Kolva's names that a colon follows
-// ("CPU:", "Supply:"), before its title and before its own sentence.
+// The lines of `text` as Kolva reads them: without the quote markers, bullets,
+// bold and wrappers that mail, forums and Markdown put around text ("> ",
+// "- ", "1. ", "**", "```", "[code]", "[quote=…]", "<pre>", and their closing
+// forms), with a garbled "×" mended ("Ã—") and every run of spaces one space.
+// Lines a chat box joined into one are read apart: cut before each of
+// Kolva's names that a colon follows ("CPU:"), its title and its sentence.
 std::vector<Line> linesOf(std::string_view text);
 
 // Kolva's names, as a copied machine writes them: the parts' (a counted

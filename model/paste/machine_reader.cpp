@@ -90,13 +90,11 @@ private:
             case Kind::Ticked:
                 return readPartLine(line);
             case Kind::Figure:
-            case Kind::Overhead: {
-                // What the line states, without how a figure was rounded.
+            case Kind::Overhead:  // what it states, without how a figure was rounded
                 stated_.push_back(
                     {std::string(*statedNamed(line.name)),
                      std::string(trimmed(line.value.substr(0, line.value.find('('))))});
                 return std::nullopt;
-            }
             case Kind::Supply:
                 return readSupply(line, inBlock);
             case Kind::Named:
@@ -154,16 +152,11 @@ private:
     std::vector<StatedWatts> stated_;
 };
 
-// The numbers in `text`, in order: 2, 85 and 170 in "2 × 85 W = 170 W".
-std::vector<double> numbersIn(std::string_view text) {
-    std::vector<double> numbers;
-    for (auto at = text.find_first_of("0123456789"); at != std::string_view::npos;
-         at = text.find_first_of("0123456789", at)) {
-        const auto end = std::min(text.find_first_not_of(".0123456789", at), text.size());
-        numbers.push_back(toNumber(text.substr(at, end - at)));
-        at = end;
-    }
-    return numbers;
+// The last number in `text`, which states its watts: 170 in "2 × 85 W = 170 W".
+double wattsIn(std::string_view text) {
+    const std::size_t end = text.find_last_of("0123456789") + 1;
+    const std::size_t start = text.find_last_not_of(".0123456789", end - 1) + 1;
+    return toNumber(text.substr(start, end - start));
 }
 
 }  // namespace
@@ -188,10 +181,7 @@ std::vector<std::string> statedOtherwise(const PastedMachine& pasted, const Powe
     for (const StatedWatts& stated : pasted.stated) {
         const auto worked = std::ranges::find(own, stated.what, &StatedWatts::what);
         const std::string here = worked == own.end() ? std::string(kNoWatts) : worked->text;
-        const std::vector<double> claimed = numbersIn(stated.text);
-        const std::vector<double> numbers = numbersIn(here);
-        // "(80 W)" says as much as "(1 × 80 W = 80 W)".
-        if (claimed != numbers && (claimed.size() != 1 || claimed.front() != numbers.back())) {
+        if (wattsIn(stated.text) != wattsIn(here)) {
             otherwise.push_back(stated.what + ": " + stated.text + " in the text, " + here +
                                 " here");
         }

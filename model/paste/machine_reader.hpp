@@ -13,9 +13,8 @@ namespace kolva {
 class PowerModel;
 
 // Why a text gives no machine: the line it stumbled on and why, in words the
-// user can act on, whole ("Kolva lists no optical drive "dvd-rw"; it lists
-// DVDRW, DVD-ROM, CDRW, …") and in brief ("Kolva lists no optical drive
-// "dvd-rw"").
+// user can act on, whole ("Kolva lists no optical drive "dvd-rx"; it lists
+// DVDRW, …") and in brief ("Kolva lists no optical drive "dvd-rx"").
 struct PasteRefusal {
     std::size_t line = 0;  // counted from 1; 0 where the text as a whole is no machine
     std::string text;      // what Kolva read on that line, without wrappers and spare spaces

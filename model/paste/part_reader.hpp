@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "line_kinds.hpp"
-#include "machine.hpp"
 #include "machine_reader.hpp"
 #include "reasons.hpp"
 

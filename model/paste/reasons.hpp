@@ -48,12 +48,10 @@ using MaybeFault = std::optional<Fault>;
 
 Fault faultOf(std::string_view reason, std::initializer_list<std::string_view> words = {});
 
-// At most three names of `known` near to `written`, by how many letters
-// would have to be added, dropped, changed or swapped to make the name or its
-// first words ("Additional" for "Additional PCI Cards"), letter case and
-// spaces aside: the nearest first, those as near in the order `known` gives
-// them, none much farther than the nearest, and "…" where `known` holds more:
-// "DVDRW, DVD-ROM, CDRW, …" for "dvd-rw". For nothing written, the first names.
+// At most three names of `known` near to `written`, nearest first, by the
+// letters to change to make a name or its first words ("Additional" for
+// "Additional PCI Cards"); none much farther than the nearest, and "…" where
+// `known` holds more: "DVDRW, DVD-ROM, CDRW, …". With nothing written, the first.
 std::string nearestNames(std::string_view written, std::span<const std::string_view> known);
 
 // `text` cut after `characters` characters, never inside one, with "…".
