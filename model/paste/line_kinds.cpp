@@ -96,8 +96,8 @@ std::pair<std::string, bool> plainLine(std::string_view line) {
             text.replace(at, shown.size(), meant);
         }
     }
-    std::replace_if(
-        text.begin(), text.end(), [](char c) { return c == '\t' || c == '\r'; }, ' ');
+    std::replace(text.begin(), text.end(), '\t', ' ');
+    std::replace(text.begin(), text.end(), '\r', ' ');
     text.erase(
         std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
         text.end());
