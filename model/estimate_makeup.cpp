@@ -92,8 +92,7 @@ MakeUpLine overclockLine(std::string_view heading, const std::string& stock,
     if (const std::string product = toText(toNumber(stock) * toNumber(factor)); product != figure) {
         working += " = " + product + ", rounded down";
     }
-    return {std::string(heading), working, figure + " W", MakeUpLine::Bar::Figure,
-            toNumber(figure)};
+    return {std::string(heading), working, figure + " W"};
 }
 
 }  // namespace
@@ -142,9 +141,16 @@ std::vector<MakeUpLine> linesOf(const EstimateMakeUp& makeUp) {
     lines.push_back(
         {std::string(kStockHeading),
          total == figures.stock ? std::string(kWholeTotal) : "total " + total + " W, rounded down",
-         figures.stock + " W", MakeUpLine::Bar::Figure, toNumber(figures.stock)});
+         figures.stock + " W"});
     lines.push_back(overclockLine(kMildHeading, figures.stock, kMildFactor, figures.mild));
     lines.push_back(overclockLine(kHeavyHeading, figures.stock, kHeavyFactor, figures.heavy));
+    if (makeUp.supply) {
+        lines.push_back({std::string(kSupplyRowName),
+                         {},
+                         std::to_string(*makeUp.supply) + " W",
+                         MakeUpLine::Bar::Figures,
+                         toNumber(figures.heavy)});
+    }
     return lines;
 }
 

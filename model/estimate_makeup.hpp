@@ -25,8 +25,10 @@ inline constexpr std::string_view kMakeUpHeading = "How the estimate is made:";
 inline constexpr std::string_view kModelWaits = "a model counts once its number is chosen";
 inline constexpr std::string_view kNumberWaits = "a number counts once its model is chosen";
 
-// The make-up's name for the overhead, and the line that takes the place of
+// The make-up's name for the user's own supply, and for the overhead; and
+// the line that takes the place of
 // the parts while the figures read 0.
+inline constexpr std::string_view kSupplyRowName = "Your supply";
 inline constexpr std::string_view kOverheadName = "Overhead";
 inline constexpr std::string_view kNothingCountsStart =
     "Nothing counts yet, so the figures read 0 rather than the ";
@@ -69,9 +71,10 @@ inline constexpr std::string_view kWholeTotal = "total";
 
 // A line of the make-up in three columns: what it is, how its watts follow
 // (empty where they are simply the part's), and the watts; or a sentence
-// alone. A part's line and a figure's carry the watts their bar stands for.
+// alone. A part's line carries the watts its bar stands for; the user's own
+// supply's line, the heavy figure's, up to which the figures' bar runs.
 struct MakeUpLine {
-    enum class Bar : std::uint8_t { None, Part, Figure };
+    enum class Bar : std::uint8_t { None, Part, Figures };
 
     std::string what;
     std::string working;
@@ -84,9 +87,10 @@ struct MakeUpLine {
 // where a supply is named, whether it is enough, and while the figures are
 // above 0 the standard sizes that cover them; then {"CPU", "2 × 89 W",
 // "178 W"}, ..., {"Mild Overclock", "307 × 1.05 = 322.35, rounded down",
-// "322 W"}; a part that waits says why in the second column. While the
-// figures read 0, a line that says why, in the first column, takes the place
-// of all but the waiting parts.
+// "322 W"}, then {"Your supply", "", "300 W"} where one is named; a part
+// that waits says why in the second column. While the figures read 0, a line
+// that says why, in the first column, takes the place of all but the waiting
+// parts.
 std::vector<MakeUpLine> linesOf(const EstimateMakeUp& makeUp);
 
 }  // namespace kolva

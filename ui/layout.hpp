@@ -269,7 +269,7 @@ inline constexpr auto kLines = std::to_array<LineRow>({
 // need, or than kNarrowestPanel where they need less, so that most leave the
 // right-hand column's lists in sight and in reach of a click.
 inline constexpr Twips kPanelArea{210, 60, 5985, 6570};
-inline constexpr int kNarrowestPanel = 4500;
+inline constexpr int kNarrowestPanel = 4950;
 
 inline constexpr PictureRow kBackgroundPicture{"Image2", {0, 0, 6375, 8250}};
 inline constexpr PictureRow kQuitPicture{"Image1", {5010, 7860, 1230, 315}};

@@ -14,6 +14,7 @@
 
 #include "colours.hpp"
 #include "look.hpp"
+#include "supply.hpp"
 #include "text.hpp"
 
 namespace kolva::ui {
@@ -54,21 +55,6 @@ Columns columnsFor(const std::vector<MakeUpLine>& lines, const QFontMetrics& fon
     return {{QTextOption::Tab(workingAt, QTextOption::LeftTab),
              QTextOption::Tab(wattsEndAt, QTextOption::RightTab)},
             wattsEndAt - watts - kColumnGap / 2};
-}
-
-// A part's bar in the lists' lavender, a figure's in its own colour, each
-// faint enough for its row's text to read over it.
-QColor barColour(const MakeUpLine& line) {
-    QColor colour = colour::kLavender;
-    for (const auto& [heading, own] :
-         {std::pair(kStockHeading, colour::kStock), std::pair(kMildHeading, colour::kMild),
-          std::pair(kHeavyHeading, colour::kHeavy)}) {
-        if (line.bar == MakeUpLine::Bar::Figure && line.what == heading) {
-            colour = own;
-        }
-    }
-    colour.setAlpha(kBarAlpha);
-    return colour;
 }
 
 QStringList rowsOf(const std::vector<MakeUpLine>& lines) {
@@ -156,36 +142,38 @@ void MakeUpPanel::fill(bool hovered) {
 }
 
 void MakeUpPanel::paintBars() {
-    double most = shown_.supply.value_or(0);
-    for (const MakeUpLine& line : lines_) {
-        most = std::max(most, line.bar == MakeUpLine::Bar::Figure ? line.barWatts : 0.0);
-    }
+    const Figures figures = figuresOf(shown_.figures);
+    const double most =
+        std::max(static_cast<double>(figures[2]), static_cast<double>(shown_.supply.value_or(0)));
     if (most <= 0) {
         return;
     }
-    QWidget& viewport = *body()->viewport();
-    const int full = barsEnd_;
-    const auto across = [&](double watts) { return qRound(full * watts / most); };
+    const auto across = [&](double watts) { return qRound(barsEnd_ * watts / most); };
     const QAbstractTextDocumentLayout& layout = *body()->document()->documentLayout();
     const int scrolled = body()->verticalScrollBar()->value();
-    QPainter painter(&viewport);
-    QRect figures;
+    QPainter painter(body()->viewport());
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const MakeUpLine& line = lines_[i];
-        if (line.bar == MakeUpLine::Bar::None) {
-            continue;
-        }
         const QTextBlock block = body()->document()->findBlockByNumber(static_cast<int>(i) + 1);
         const QRect row = layout.blockBoundingRect(block).toAlignedRect().translated(0, -scrolled);
-        const QRect bar(0, row.top() + 1, across(line.barWatts), row.height() - 2);
-        painter.fillRect(bar, barColour(line));
-        if (line.bar == MakeUpLine::Bar::Figure) {
-            figures |= bar;
+        const auto bar = [&](int from, int to, QColor colour) {
+            colour.setAlpha(kBarAlpha);
+            painter.fillRect(QRect(from, row.top() + 1, to - from, row.height() - 2), colour);
+        };
+        if (line.bar == MakeUpLine::Bar::Part) {
+            bar(0, across(line.barWatts), colour::kLavender);
+        } else if (line.bar == MakeUpLine::Bar::Figures && shown_.supply) {
+            // The stock figure, then what each overclock adds, in the figures' colours.
+            int from = 0;
+            for (const auto& [figure, own] :
+                 {std::pair(figures[0], colour::kStock), std::pair(figures[1], colour::kMild),
+                  std::pair(figures[2], colour::kHeavy)}) {
+                bar(from, across(figure), own);
+                from = across(figure);
+            }
+            const int at = std::min(across(*shown_.supply), barsEnd_ - kSupplyLine);
+            painter.fillRect(QRect(at, row.top(), kSupplyLine, row.height()), colour::kWhite);
         }
-    }
-    if (shown_.supply && !figures.isEmpty()) {
-        const int at = std::min(across(*shown_.supply), full - kSupplyLine);
-        painter.fillRect(QRect(at, figures.top(), kSupplyLine, figures.height()), colour::kWhite);
     }
 }
 

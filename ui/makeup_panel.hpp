@@ -14,8 +14,8 @@ namespace kolva::ui {
 
 // How the estimate is made, in a panel that rises from the figures' top
 // edge, so it never covers the figures it explains. Behind each part's row a
-// bar shows its share of the figures, behind each figure's row a bar its
-// size, and a line across the figures' bars the user's own supply.
+// bar shows its share of the figures; with a supply named, behind its row a
+// bar shows the three figures, and a line across it the supply's rating.
 //
 // Hovering a figure shows it for as long as the pointer rests on a figure or
 // on the panel, without the keyboard. Asked for by a command it takes the

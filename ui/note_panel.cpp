@@ -179,7 +179,7 @@ void NotePanel::makeBody() {
     close_->setAccessibleName(tr("Close"));
     close_->setAccessibleDescription(tr("Closes the panel; Escape does too"));
     close_->setFocusPolicy(Qt::NoFocus);
-    close_->setAutoRaise(true);
+    close_->setAutoRaise(false);
     close_->setFont(defaultFont());
     close_->setPalette(palette());
     connect(close_, &QToolButton::clicked, this, &NotePanel::dismiss);
