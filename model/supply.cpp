@@ -47,6 +47,22 @@ std::string_view withoutUnit(std::string_view text) {
     return text;
 }
 
+// `number` without the commas that set its thousands apart, "1,000" as
+// "1000"; as it stands where a comma does anything else.
+std::string withoutGrouping(std::string_view number) {
+    std::string plain(number);
+    for (auto comma = plain.find(','); comma != std::string::npos; comma = plain.find(',', comma)) {
+        const auto digits =
+            std::min(plain.find_first_not_of("0123456789", comma + 1), plain.size());
+        if (comma == 0 || std::isdigit(static_cast<unsigned char>(plain[comma - 1])) == 0 ||
+            digits - comma != 4) {
+            return std::string(number);
+        }
+        plain.erase(comma, 1);
+    }
+    return plain;
+}
+
 }  // namespace
 
 std::optional<int> smallestCovering(int watts) {
@@ -150,7 +166,8 @@ TypedRating readRating(std::string_view typed) {
     if (text.empty()) {
         return NoRating{};
     }
-    const std::string_view number = withoutUnit(text);
+    const std::string grouped = withoutGrouping(withoutUnit(text));
+    const std::string_view number = grouped;
     const bool negative = number.starts_with('-');
     const std::string_view digits = number.substr(negative ? 1 : 0);
     const auto point = digits.find('.');

@@ -250,8 +250,9 @@ INSTANTIATE_TEST_SUITE_P(
         TypedRatingCase{"UnitAlone", "W",
                         "\"W\" is no number of watts; type the rating on the supply's label, a "
                         "whole number from 50 to 5000, such as 350."},
-        TypedRatingCase{"GroupedThousands", "1,000 W",
-                        "\"1,000 W\" is no number of watts; type the rating on the supply's "
+        TypedRatingCase{"ThousandsApart", "1,000 W", 1000},
+        TypedRatingCase{"CommaOtherwise", "1,00 W",
+                        "\"1,00 W\" is no number of watts; type the rating on the supply's "
                         "label, a whole number from 50 to 5000, such as 350."},
         TypedRatingCase{"Fraction", "350.5",
                         std::string("Supplies are rated in whole watts, not 350.5 W; ") + kWouldDo},
