@@ -122,6 +122,17 @@ class Orca(unittest.TestCase):
             self.assertEqual(journey.press("KP_Home"), [
                 "Stock Speeds: 39 Watts Mild Overclock: 40 Watts Heavy Overclock: 42 Watts"])
 
+            # F2 moves into a field for the supply's rating; named, how it
+            # fares is told with the estimate once the user pauses (Qt 6.8).
+            said = journey.press("F2")
+            self.assertTrue(holds(said, "Rating of your power supply, in watts"), said)
+            tap_key("4")
+            tap_key("0")
+            named = journey.press("Return", quiet=1.5)
+            if ANNOUNCES:
+                self.assertIn("Stock Speeds: 39 Watts. "
+                              "Your 40 W supply is 2 W short of a heavy overclock", named)
+
             # Copying and starting again are heard: Qt 6.8 tells both, and
             # starting again brings the focus back to the first list.
             if ANNOUNCES:
