@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "announcements.hpp"
 #include "look.hpp"
 #include "supply.hpp"
 
@@ -97,7 +96,6 @@ void SupplyPanel::take() {
         const QString reason = QString::fromStdString(*why);
         showAsking(reason);
         field_->selectAll();
-        announce(*field_, reason);
         return;
     }
     dismiss();

@@ -122,16 +122,25 @@ class Orca(unittest.TestCase):
             self.assertEqual(journey.press("KP_Home"), [
                 "Stock Speeds: 39 Watts Mild Overclock: 40 Watts Heavy Overclock: 42 Watts"])
 
-            # F2 moves into a field for the supply's rating; named, how it
-            # fares is told with the estimate once the user pauses (Qt 6.8).
+            # F2 moves into a field for the supply's rating. A rating Kolva
+            # cannot take is told with why, once: as it changes on Qt 6.8, by
+            # "where am I" (KP_Enter) on Qt 6.4. Named, how the supply fares
+            # is told with the estimate once the user pauses (Qt 6.8).
             said = journey.press("F2")
             self.assertTrue(holds(said, "Rating of your power supply, in watts"), said)
             tap_key("4")
             tap_key("0")
+            refused = journey.press("Return")
+            if not ANNOUNCES:
+                refused = journey.press("KP_Enter")
+            why = "No desktop supply is rated as low as 40 W; type a whole number from 50 to 5000."
+            self.assertEqual(refused.count(why), 1, refused)
+            tap_key("5")
+            tap_key("0")
             named = journey.press("Return", quiet=1.5)
             if ANNOUNCES:
                 self.assertIn("Stock Speeds: 39 Watts. "
-                              "Your 40 W supply is 2 W short of a heavy overclock", named)
+                              "Your 50 W supply covers all three, 8 W to spare", named)
 
             # Copying and starting again are heard: Qt 6.8 tells both, and
             # starting again brings the focus back to the first list.
