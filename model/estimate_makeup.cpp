@@ -148,8 +148,7 @@ std::vector<MakeUpLine> linesOf(const EstimateMakeUp& makeUp) {
         lines.push_back({std::string(kSupplyRowName),
                          {},
                          std::to_string(*makeUp.supply) + " W",
-                         MakeUpLine::Bar::Figures,
-                         toNumber(figures.heavy)});
+                         MakeUpLine::Bar::Estimate});
     }
     return lines;
 }

@@ -25,9 +25,8 @@ inline constexpr std::string_view kMakeUpHeading = "How the estimate is made:";
 inline constexpr std::string_view kModelWaits = "a model counts once its number is chosen";
 inline constexpr std::string_view kNumberWaits = "a number counts once its model is chosen";
 
-// The make-up's name for the user's own supply, and for the overhead; and
-// the line that takes the place of
-// the parts while the figures read 0.
+// The make-up's names for the user's own supply and for the overhead, and
+// the line that takes the place of the parts while the figures read 0.
 inline constexpr std::string_view kSupplyRowName = "Your supply";
 inline constexpr std::string_view kOverheadName = "Overhead";
 inline constexpr std::string_view kNothingCountsStart =
@@ -72,9 +71,9 @@ inline constexpr std::string_view kWholeTotal = "total";
 // A line of the make-up in three columns: what it is, how its watts follow
 // (empty where they are simply the part's), and the watts; or a sentence
 // alone. A part's line carries the watts its bar stands for; the user's own
-// supply's line, the heavy figure's, up to which the figures' bar runs.
+// supply's line carries a bar of the three figures.
 struct MakeUpLine {
-    enum class Bar : std::uint8_t { None, Part, Figures };
+    enum class Bar : std::uint8_t { None, Part, Estimate };
 
     std::string what;
     std::string working;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "machine_text.hpp"
 #include "number_text.hpp"
 
 namespace kolva {
@@ -14,7 +15,6 @@ constexpr std::array<std::string_view, 3> kUnder = {"stock speeds", "a mild over
                                                     "a heavy overclock"};
 constexpr std::array<std::string_view, 3> kWhere = {"at stock speeds", "under a mild overclock",
                                                     "under a heavy overclock"};
-constexpr std::string_view kWhatWouldDo = "type a whole number from 50 to 5000.";
 // At most this many characters of what was typed go into a reason.
 constexpr std::size_t kLongestShown = 20;
 
@@ -22,16 +22,18 @@ std::string watts(int value) {
     return std::to_string(value) + " W";
 }
 
-std::string yourSupply(int rating) {
-    return "Your " + watts(rating) + " supply ";
+// What a typed rating must be, as a reason ends.
+std::string wholeFromLeastToMost() {
+    return "a whole number from " + std::to_string(kLeastRating) + " to " +
+           std::to_string(kMostRating);
 }
 
-std::string_view trimmedText(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+std::string whatWouldDo() {
+    return "type " + wholeFromLeastToMost() + ".";
+}
+
+std::string yourSupply(int rating) {
+    return "Your " + watts(rating) + " supply ";
 }
 
 // `text` without a unit of watts at its end: "350 W", "350w", "350 watts".
@@ -41,7 +43,7 @@ std::string_view withoutUnit(std::string_view text) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (const std::string_view unit : {"watts", "watt", "w"}) {
         if (lower.ends_with(unit)) {
-            return trimmedText(text.substr(0, text.size() - unit.size()));
+            return trimmed(text.substr(0, text.size() - unit.size()));
         }
     }
     return text;
@@ -162,7 +164,7 @@ std::string shortOf(int rating, int figure) {
 }
 
 TypedRating readRating(std::string_view typed) {
-    const std::string_view text = trimmedText(typed);
+    const std::string_view text = trimmed(typed);
     if (text.empty()) {
         return NoRating{};
     }
@@ -180,27 +182,25 @@ TypedRating readRating(std::string_view typed) {
     const std::string shown(number.substr(0, kLongestShown));
     if (!allDigits(whole) || (point != std::string_view::npos && !allDigits(fraction))) {
         return "\"" + std::string(text.substr(0, kLongestShown)) +
-               "\" is no number of watts; type the rating on the supply's label, a whole number "
-               "from 50 to 5000, such as 350.";
+               "\" is no number of watts; type the rating on the supply's label, " +
+               wholeFromLeastToMost() + ", such as 350.";
     }
     if (fraction.find_first_not_of('0') != std::string_view::npos) {
-        return "Supplies are rated in whole watts, not " + shown + " W; " +
-               std::string(kWhatWouldDo);
+        return "Supplies are rated in whole watts, not " + shown + " W; " + whatWouldDo();
     }
     whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
     if (whole.empty()) {
-        return "A 0 W supply powers nothing; " + std::string(kWhatWouldDo);
+        return "A 0 W supply powers nothing; " + whatWouldDo();
     }
     if (negative) {
-        return "A rating is never below 0 W; " + std::string(kWhatWouldDo);
+        return "A rating is never below 0 W; " + whatWouldDo();
     }
     const int value = whole.size() > 4 ? kMostRating + 1 : std::stoi(std::string(whole));
     if (value < kLeastRating) {
-        return "No desktop supply is rated as low as " + shown + " W; " + std::string(kWhatWouldDo);
+        return "No desktop supply is rated as low as " + shown + " W; " + whatWouldDo();
     }
     if (value > kMostRating) {
-        return "No desktop supply is rated as high as " + shown + " W; " +
-               std::string(kWhatWouldDo);
+        return "No desktop supply is rated as high as " + shown + " W; " + whatWouldDo();
     }
     return value;
 }

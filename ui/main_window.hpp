@@ -60,9 +60,9 @@ public:
     void undo();
     // Makes the last step taken back again, or says that there is none.
     void redo();
-    // Shows how the estimate is made, or the keys, in a panel that takes the keyboard.
     // Asks for the rating of the user's own power supply, to hold against the figures.
     void chooseSupply();
+    // Shows how the estimate is made, or the keys, in a panel that takes the keyboard.
     void showMakeUp();
     void showKeys();
     void openMenu();

@@ -162,7 +162,7 @@ void MakeUpPanel::paintBars() {
         };
         if (line.bar == MakeUpLine::Bar::Part) {
             bar(0, across(line.barWatts), colour::kLavender);
-        } else if (line.bar == MakeUpLine::Bar::Figures && shown_.supply) {
+        } else if (line.bar == MakeUpLine::Bar::Estimate && shown_.supply) {
             // The stock figure, then what each overclock adds, in the figures' colours.
             int from = 0;
             for (const auto& [figure, own] :

@@ -34,7 +34,7 @@ struct WindowControls {
     QComboBox* list(List which) const { return lists[indexOf(which)]; }
     ListPopup& popup(List which) const { return *popups[indexOf(which)]; }
     QCheckBox* box(Box which) const { return boxes[indexOf(which)]; }
-    QLabel* figure(Figure which) const { return figures[static_cast<std::size_t>(which)]; }
+    QLabel* figure(Figure which) const { return figures[indexOf(which)]; }
 };
 
 // Makes every control of the layout tables on `window`, each in its frame,

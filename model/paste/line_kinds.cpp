@@ -251,14 +251,19 @@ std::vector<Line> linesOf(std::string_view text) {
                                         std::string(named ? trimmed(piece.substr(0, colon)) : ""),
                                         std::string(named ? trimmed(piece.substr(colon + 1)) : ""),
                                         wrapper, pieces.size() > 1});
-            const LineKind& kind =
-                *std::ranges::find_if(kKinds, [&](const auto& k) { return k.is(line); });
-            line.kind = kind.kind;
-            line.kolvas = kind.kolvas;
-            line.tellsParts = kind.tellsParts;
+            line.kind =
+                std::ranges::find_if(kKinds, [&](const auto& k) { return k.is(line); })->kind;
         }
     }
     return lines;
+}
+
+bool Line::kolvas() const {
+    return kKinds[static_cast<std::size_t>(kind)].kolvas;
+}
+
+bool Line::tellsParts() const {
+    return kKinds[static_cast<std::size_t>(kind)].tellsParts;
 }
 
 const Names& names() {

@@ -30,16 +30,18 @@ enum class Kind : std::uint8_t {
 };
 
 // A line of pasted text as Kolva reads it: its text, name and value (before
-// and after a colon), and what it is: whether it is one of Kolva's own, and
-// whether it tells a machine's parts, if only that none counts.
+// and after a colon), and what it is.
 struct Line {
     std::size_t number = 0;  // of its line in the text, counted from 1
     std::string text, name, value;
     bool wrapper = false;
     bool joined = false;  // it shares its line in the text with others of Kolva's
     Kind kind = Kind::Prose;
-    bool kolvas = false;
-    bool tellsParts = false;
+
+    // Whether it is one of Kolva's own lines, which mark the machine's block;
+    // and whether it tells a machine's parts, if only that none counts.
+    bool kolvas() const;
+    bool tellsParts() const;
 };
 
 // The lines of `text` as Kolva reads them: without the quote markers, bullets,

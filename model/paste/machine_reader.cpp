@@ -36,7 +36,7 @@ public:
     explicit BlockReader(std::vector<Line> lines) : lines_(std::move(lines)) {}
 
     std::variant<PastedMachine, PasteRefusal> read() {
-        const auto kolvas = [](const Line& line) { return line.kolvas; };
+        const auto kolvas = [](const Line& line) { return line.kolvas(); };
         const auto first = std::find_if(lines_.begin(), lines_.end(), kolvas) - lines_.begin();
         const auto last = lines_.rend() - std::find_if(lines_.rbegin(), lines_.rend(), kolvas);
         const Line* previous = nullptr;
@@ -44,7 +44,7 @@ public:
             const Line& line = lines_[static_cast<std::size_t>(at)];
             // A line of Kolva's twice running, a slip of copying, is read once.
             const bool again = previous != nullptr && key(previous->text) == key(line.text);
-            previous = line.kolvas ? &line : previous;
+            previous = line.kolvas() ? &line : previous;
             if (MaybeFault fault =
                     again ? std::nullopt : readLine(line, at >= first && at < last)) {
                 return refusal(line, std::move(*fault));
