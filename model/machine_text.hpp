@@ -25,4 +25,8 @@ std::string machineText(const PowerModel& model);
 // entry is written in a copied machine and read back.
 std::string_view trimmed(std::string_view text);
 
+// `text` cut after `characters` characters, never inside one, with "…", as
+// what was written is quoted in a reason.
+std::string cut(std::string_view text, std::size_t characters);
+
 }  // namespace kolva

@@ -179,9 +179,9 @@ TypedRating readRating(std::string_view typed) {
     const auto allDigits = [](std::string_view part) {
         return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
     };
-    const std::string shown(number.substr(0, kLongestShown));
+    const std::string shown = cut(number, kLongestShown);
     if (!allDigits(whole) || (point != std::string_view::npos && !allDigits(fraction))) {
-        return "\"" + std::string(text.substr(0, kLongestShown)) +
+        return "\"" + cut(text, kLongestShown) +
                "\" is no number of watts; type the rating on the supply's label, " +
                wholeFromLeastToMost() + ", such as 350.";
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "line_kinds.hpp"
+#include "machine_text.hpp"
 
 namespace kolva {
 
@@ -91,17 +92,6 @@ std::string nearestNames(std::string_view written, std::span<const std::string_v
         names += (names.empty() ? "" : ", ") + std::string(known[i]);
     }
     return known.size() > order.size() ? names + ", …" : names;
-}
-
-std::string cut(std::string_view text, std::size_t characters) {
-    std::size_t seen = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const bool starts = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
-        if (starts && seen++ == characters) {
-            return std::string(text.substr(0, at)) + "…";
-        }
-    }
-    return std::string(text);
 }
 
 }  // namespace kolva

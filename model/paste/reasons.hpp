@@ -54,7 +54,4 @@ Fault faultOf(std::string_view reason, std::initializer_list<std::string_view> w
 // `known` holds more: "DVDRW, DVD-ROM, CDRW, …". With nothing written, the first.
 std::string nearestNames(std::string_view written, std::span<const std::string_view> known);
 
-// `text` cut after `characters` characters, never inside one, with "…".
-std::string cut(std::string_view text, std::size_t characters);
-
 }  // namespace kolva

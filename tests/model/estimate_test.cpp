@@ -250,6 +250,11 @@ INSTANTIATE_TEST_SUITE_P(
         TypedRatingCase{"UnitAlone", "W",
                         "\"W\" is no number of watts; type the rating on the supply's label, a "
                         "whole number from 50 to 5000, such as 350."},
+        // Quoted up to 20 characters, never cut inside one.
+        TypedRatingCase{"LongWords", "aääääääääääää supplies",
+                        "\"aääääääääääää suppli…\" is no number of "
+                        "watts; type the rating on the supply's label, a whole number from 50 "
+                        "to 5000, such as 350."},
         TypedRatingCase{"ThousandsApart", "1,000 W", 1000},
         TypedRatingCase{"CommaOtherwise", "1,00 W",
                         "\"1,00 W\" is no number of watts; type the rating on the supply's "
@@ -264,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedRatingCase{"AboveTheMost", "5001",
                         std::string("No desktop supply is rated as high as 5001 W; ") + kWouldDo},
         TypedRatingCase{"FarAboveTheMost", "123456789012345678901234",
-                        std::string("No desktop supply is rated as high as 12345678901234567890 "
+                        std::string("No desktop supply is rated as high as 12345678901234567890… "
                                     "W; ") +
                             kWouldDo}),
     CaseName());
