@@ -57,34 +57,33 @@ std::size_t fenceLength(std::string_view text) {
                                                                                            : 0;
 }
 
-// `line` without one marker, wrapper tag or fence at its start, or else one
-// tag or fence at its end.
+// `line` without the markers, wrapper tags and fences around it, those at its start first.
 std::string_view unwrapped(std::string_view line) {
     for (const std::string_view marker : kMarkers) {
         if (line.starts_with(marker)) {
-            return trimmed(line.substr(marker.size()));
+            return unwrapped(trimmed(line.substr(marker.size())));
         }
     }
     // A numbered list's "1. " or "2) ".
     const std::size_t digits = std::min(line.find_first_not_of("0123456789"), line.size());
     if (digits > 0 &&
         (line.substr(digits).starts_with(". ") || line.substr(digits).starts_with(") "))) {
-        return trimmed(line.substr(digits + 2));
+        return unwrapped(trimmed(line.substr(digits + 2)));
     }
     if (const std::size_t fence = fenceLength(line)) {
         // A word right after the opening fence names the language of what follows.
         const std::string_view rest = trimmed(line.substr(fence));
-        return rest.find(' ') == std::string_view::npos ? std::string_view() : rest;
+        return rest.find(' ') == std::string_view::npos ? std::string_view() : unwrapped(rest);
     }
     if (const std::size_t tag = tagLength(line)) {
-        return trimmed(line.substr(tag));
+        return unwrapped(trimmed(line.substr(tag)));
     }
     const std::size_t tag = line.find_last_of("[<");
     if (tag != std::string_view::npos && tagLength(line.substr(tag)) == line.size() - tag) {
-        return trimmed(line.substr(0, tag));
+        return unwrapped(trimmed(line.substr(0, tag)));
     }
     const std::size_t fence = line.find_last_not_of(line.empty() ? ' ' : line.back()) + 1;
-    return fenceLength(line.substr(fence)) != 0 ? trimmed(line.substr(0, fence)) : line;
+    return fenceLength(line.substr(fence)) != 0 ? unwrapped(trimmed(line.substr(0, fence))) : line;
 }
 
 // `line` without what is around it, and whether it held wrappers or markers alone.
@@ -101,12 +100,16 @@ std::pair<std::string, bool> plainLine(std::string_view line) {
     text.erase(
         std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
         text.end());
-    std::string_view plain = trimmed(text);
-    for (std::string_view before; before != plain;) {
-        before = plain;
-        plain = unwrapped(plain);
-    }
+    const std::string_view plain = unwrapped(trimmed(text));
     return {std::string(plain), plain.empty() && !trimmed(text).empty()};
+}
+
+// A piece of a joined line without the bullet or number that began the next
+// line: "CPU: 2 × Opteron" of "CPU: 2 × Opteron - RAM: …" or "… 3. RAM: …".
+std::string_view withoutNextMarker(std::string_view piece) {
+    const std::size_t last = piece.rfind(' ') + 1;  // 0 where it holds no space
+    const bool marker = unwrapped(std::string(piece.substr(last)) + " x") == "x";
+    return marker ? trimmed(piece.substr(0, last)) : piece;
 }
 
 constexpr auto kStatedNames =
@@ -172,14 +175,17 @@ std::size_t afterSupplyName(std::string_view text) {
     return found.empty() ? std::string_view::npos : found.front().first + found.front().second;
 }
 
-// `line` cut before each start of Kolva's lines, where it holds more than one.
+// `line` cut before each start of Kolva's lines, where it holds more than one;
+// each piece without what was around its line before the lines were joined.
 std::vector<std::string> apart(const std::string& line) {
     const auto starts = startsIn(line, lineStarts());
     std::vector<std::string> pieces;
     for (std::size_t i = 0, from = 0; starts.size() > 1 && i <= starts.size(); ++i) {
         const std::size_t to = i < starts.size() ? starts[i].first : line.size();
-        if (to > from) {
-            pieces.emplace_back(trimmed(std::string_view(line).substr(from, to - from)));
+        std::string_view piece = trimmed(std::string_view(line).substr(from, to - from));
+        piece = unwrapped(i < starts.size() ? withoutNextMarker(piece) : piece);
+        if (!piece.empty()) {
+            pieces.emplace_back(piece);
         }
         from = to;
     }

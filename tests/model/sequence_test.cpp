@@ -307,6 +307,11 @@ Posted humanlyEdited(std::mt19937& random, const std::string& copied, int rating
         auto line = *at;
         lines.insert(at + 1, std::move(line));
     }
+    if (edit(10, "bullets")) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            lines[i].first.insert(0, chance(25) ? std::to_string(i + 1) + ". " : any(kBullets));
+        }
+    }
     if (lines.size() > 1 && edit(10, "all lines joined into one")) {
         std::string all;
         for (const auto& [line, role] : lines) {
@@ -320,10 +325,6 @@ Posted humanlyEdited(std::mt19937& random, const std::string& copied, int rating
                edit(20, "title joined with the next line")) {
         lines[1].first = lines.front().first + " " + lines[1].first;
         lines.erase(lines.begin());
-    } else if (edit(10, "bullets")) {
-        for (auto& line : lines) {
-            line.first.insert(0, any(kBullets));
-        }
     }
     for (int blanks = std::uniform_int_distribution(0, 4)(random); blanks > 0; --blanks) {
         lines.emplace(anywhere(lines), chance(50) ? "" : "  \t", Role::Blank);
