@@ -25,8 +25,10 @@ namespace kolva::ui {
 namespace {
 
 constexpr int kMargin = 6;
-// Between the heading and the close button beside it.
+// Between the heading and the close button beside it; and how far the button
+// stands above the heading's top.
 constexpr int kButtonGap = 8;
+constexpr int kButtonRaised = 2;
 
 }  // namespace
 
@@ -53,9 +55,12 @@ void NotePanel::showText(const QString& heading, const QStringList& rows,
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     QTextCursor cursor(&document);
-    // The heading wraps before the close button, which stands beside it.
+    // The heading wraps before the close button, which stands beside it, and
+    // its line is as tall as the button, so that no row runs beneath it.
     QTextBlockFormat headingBlock;
     headingBlock.setRightMargin(close_->sizeHint().width() + kButtonGap);
+    headingBlock.setLineHeight(close_->sizeHint().height() - kButtonRaised,
+                               QTextBlockFormat::MinimumHeight);
     cursor.setBlockFormat(headingBlock);
     cursor.setBlockCharFormat(plain);
     cursor.insertText(heading, bold);
@@ -213,8 +218,8 @@ void NotePanel::riseToFit() {
     const QSize button = close_->sizeHint();
     const int scrollBar =
         body_->verticalScrollBar()->isVisible() ? body_->verticalScrollBar()->width() : 0;
-    close_->setGeometry(width - margins.right() - scrollBar - button.width(), margins.top() - 2,
-                        button.width(), button.height());
+    close_->setGeometry(width - margins.right() - scrollBar - button.width(),
+                        margins.top() - kButtonRaised, button.width(), button.height());
     close_->raise();
 }
 

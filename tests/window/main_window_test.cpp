@@ -3,6 +3,7 @@
 #include "note_panel.hpp"
 #include "supply_panel.hpp"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QDir>
 #include <QGroupBox>
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -276,6 +278,7 @@ private Q_SLOTS:
         QTest::newRow("keys") << QKeySequence(Qt::Key_F1) << QString();
         QTest::newRow("paste notice")
             << QKeySequence(QKeySequence::Paste) << QStringLiteral("CPU: 3 × Opteron");
+        QTest::newRow("supply") << QKeySequence(Qt::Key_F2) << QString();
     }
 
     void everyPanelSaysHowToCloseItAndStepsAside() {
@@ -289,8 +292,11 @@ private Q_SLOTS:
         const auto shown = [&] {
             box->setFocus();
             QTest::keySequence(&window, key);
-            const QWidget* text = QApplication::focusWidget();
-            return qobject_cast<NotePanel*>(text != nullptr ? text->parentWidget() : nullptr);
+            QWidget* inside = QApplication::focusWidget();
+            while (inside != nullptr && qobject_cast<NotePanel*>(inside) == nullptr) {
+                inside = inside->parentWidget();
+            }
+            return qobject_cast<NotePanel*>(inside);
         };
         NotePanel* panel = shown();
         QVERIFY(panel != nullptr && panel->isVisible());
@@ -301,6 +307,18 @@ private Q_SLOTS:
                      close->text().contains(QLatin1String("Esc")),
                  qPrintable(close->text()));
         auto* text = panel->findChild<QTextEdit*>();
+        // The button stands beside the heading, over none of the rows.
+        const QRect firstRow = text->document()
+                                   ->documentLayout()
+                                   ->blockBoundingRect(text->document()->firstBlock().next())
+                                   .toAlignedRect()
+                                   .translated(text->viewport()->mapTo(panel, QPoint()));
+        QVERIFY2(!close->geometry().intersects(firstRow),
+                 qPrintable(QStringLiteral("button %1,%2 %3 high; first row from %4")
+                                .arg(close->x())
+                                .arg(close->y())
+                                .arg(close->height())
+                                .arg(firstRow.top())));
         QTest::mouseDClick(text->viewport(), Qt::LeftButton, {}, QPoint(20, 6));
         QVERIFY(panel->isVisible() && text->textCursor().hasSelection());
         QTest::mouseClick(close, Qt::LeftButton);
