@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "machine_text.hpp"
 #include "number_text.hpp"
@@ -195,7 +196,9 @@ TypedRating readRating(std::string_view typed) {
     if (negative) {
         return "A rating is never below 0 W; " + whatWouldDo();
     }
-    const int value = whole.size() > 4 ? kMostRating + 1 : std::stoi(std::string(whole));
+    // A number too long for an int is above the most, as it stays.
+    int value = kMostRating + 1;
+    std::from_chars(whole.data(), whole.data() + whole.size(), value);
     if (value < kLeastRating) {
         return "No desktop supply is rated as low as " + shown + " W; " + whatWouldDo();
     }
